@@ -1,0 +1,141 @@
+#include "app/baseform.h"
+
+#include "app/remotesupport.h"
+#include "app/shellutils.h"
+#include "app/workstation.h"
+#include "platform/dataset.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+const QString TfrmModelo::kSeparatorLine = QString(96, '-');
+
+TfrmModelo::TfrmModelo(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    Workstation::cleanTempFoldersIfServer();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    panel1_ = new QFrame(this);
+    panel1_->setObjectName("Panel1");
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel2_ = new QFrame(this);
+    panel2_->setObjectName("Panel2");
+    panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layout->addWidget(panel1_);
+    layout->addWidget(panel2_, 1);
+
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { highlightFocused(now); });
+}
+
+TfrmModelo::~TfrmModelo()
+{
+    qApp->removeEventFilter(this);
+}
+
+QPoint TfrmModelo::keepOnScreen(const QRect& window, const QRect& screen)
+{
+    QPoint p = window.topLeft();
+    if (p.x() < screen.left()) p.setX(screen.left());
+    if (p.y() < screen.top()) p.setY(screen.top());
+    if (p.x() + window.width() > screen.left() + screen.width()) p.setX(screen.left() + screen.width() - window.width());
+    if (p.y() + window.height() > screen.top() + screen.height())
+        p.setY(screen.top() + screen.height() - window.height());
+    return p;
+}
+
+bool TfrmModelo::FormKeyPress(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    QWidget* focused = QApplication::focusWidget();
+    // A button takes Enter as its click, and a multi-line field as a new line.
+    if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
+        qobject_cast<QTextEdit*>(focused))
+        return false;
+    focusNextChild();
+    return false;
+}
+
+bool TfrmModelo::FormKeyDown(QKeyEvent* event)
+{
+    switch (event->key()) {
+        case Qt::Key_F3: ShellUtils::StartCommand(Settings::calculatorCommand()); return true;
+        case Qt::Key_F7:
+            if (FunctionKeyWindows::productQuery) FunctionKeyWindows::productQuery(this);
+            return true;
+        case Qt::Key_F9:
+            if (FunctionKeyWindows::changeCalculator) FunctionKeyWindows::changeCalculator(this);
+            return true;
+        case Qt::Key_F12: RemoteSupport::run(); return true;
+        default: return false;
+    }
+}
+
+void TfrmModelo::FormClose()
+{
+    for (QObject* child : findChildren<QObject*>())
+        if (auto* dataset = dynamic_cast<Dataset*>(child); dataset && dataset->isActive()) dataset->close();
+}
+
+QSqlQuery TfrmModelo::qryEu(const QString& statement, const QVariantList& values)
+{
+    return Sql::exec(Conn::UniConnection1, statement, values);
+}
+
+bool TfrmModelo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    // Seen once, at the widget that has the focus, before that widget handles it.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (watched != target || target->window() != this) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyDown(key)) return true;
+    return FormKeyPress(key);
+}
+
+void TfrmModelo::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Esc do not close the window: it is left through its own exit button.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: event->accept(); return;
+        default: QDialog::keyPressEvent(event);
+    }
+}
+
+void TfrmModelo::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    const QScreen* s = screen();
+    if (!s) return;
+    const QPoint kept = keepOnScreen(frameGeometry(), s->geometry());
+    if (kept != frameGeometry().topLeft()) move(kept);
+}
+
+void TfrmModelo::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmModelo::highlightFocused(QWidget* now)
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Base, edit == now ? QColor(Qt::yellow) : QColor(Qt::white));
+        edit->setPalette(p);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The window every data-entry, lookup and report window derives from: fixed frame without title-bar buttons,
+// Enter as Tab, the yellow focused field, the function keys, a position that never leaves the screen, its
+// datasets closed when it closes, and the spare query qryEu.
+#include "platform/sql.h"
+
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QKeyEvent;
+
+// Windows that the function keys open; a subsystem registers its window at start-up.
+struct FunctionKeyWindows {
+    static inline std::function<void(QWidget* owner)> productQuery;      // F7
+    static inline std::function<void(QWidget* owner)> changeCalculator;  // F9
+};
+
+class TfrmModelo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmModelo(QWidget* owner);
+    ~TfrmModelo() override;
+
+    // The ruling line of the text reports, and the line counter they share.
+    static const QString kSeparatorLine;
+    static inline int printLine = 0;
+
+    // Keeps a window rectangle on a screen of the given size (left and top first, then right and bottom).
+    static QPoint keepOnScreen(const QRect& window, const QRect& screen);
+
+protected:
+    QFrame* Panel1() const { return panel1_; }
+    QFrame* Panel2() const { return panel2_; }
+
+    // Returns true when the key is consumed. The base moves the focus on Enter without consuming it.
+    virtual bool FormKeyPress(QKeyEvent* event);
+    // Function keys; returns true when handled.
+    virtual bool FormKeyDown(QKeyEvent* event);
+    // Closes the window's open datasets; runs when the window closes.
+    virtual void FormClose();
+
+    QSqlQuery qryEu(const QString& statement, const QVariantList& values = {});
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void done(int result) override;
+
+private:
+    void highlightFocused(QWidget* now);
+
+    QFrame* panel1_;
+    QFrame* panel2_;
+};

@@ -1,0 +1,221 @@
+#include "app/clientsearch.h"
+
+#include "platform/format.h"
+#include "platform/grid.h"
+#include "platform/listmodel.h"
+#include "platform/record.h"
+#include "platform/textcase.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The grid's columns; the list reads no more than it shows.
+const QString kListColumns = "codcli, cnpj, cliente, fantasia, tel1, tel2, tel3, cidade, uf, bairro, endereco, numero, cep";
+const QString kPhoneMask = "(99)00000-0000;_";
+
+QLineEdit* panelField(QFormLayout* form, const QString& caption, const QString& name, bool editable)
+{
+    auto* edit = new QLineEdit(form->parentWidget());
+    edit->setObjectName(name);
+    edit->setReadOnly(!editable);
+    if (editable) {
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Base, Qt::yellow);
+        edit->setPalette(p);
+    }
+    form->addRow(caption, edit);
+    return edit;
+}
+}  // namespace
+
+ClientQuickSearch::ClientQuickSearch(QWidget* parent) : QWidget(parent)
+{
+    auto* page = new QVBoxLayout(this);
+    auto* prompt = new QHBoxLayout;
+    prompt->addWidget(new QLabel("Digite o CNPJ, Razão Social ou Nome Fantasia:", this));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    TextCase::forceUpper(Edit1);
+    prompt->addWidget(Edit1, 1);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    Label1->setFont(bold);
+    Label1->setVisible(false);
+    prompt->addWidget(Label1);
+    page->addLayout(prompt);
+
+    qryClientes_ = new SqlListModel({{"cnpj", "CNPJ", {}, {}, 140},
+                                     {"codcli", "Codigo", {}, {}, 60},
+                                     {"cliente", "Cliente", {}, QColor(0xFF, 0xFF, 0xD2), 280},
+                                     {"fantasia", "Fantasia", {}, QColor(0xFF, 0xE8, 0xE8), 200},
+                                     {"tel1", "Tel 1", {}, {}, 110},
+                                     {"tel2", "Tel 2", {}, {}, 110},
+                                     {"tel3", "Tel 3", {}, {}, 110},
+                                     {"cidade", "Cidade", {}, {}, 140},
+                                     {"uf", "UF", {}, {}, 30},
+                                     {"bairro", "Bairro", {}, {}, 140},
+                                     {"endereco", "Endereço", {}, {}, 220},
+                                     {"numero", "Numero", {}, {}, 60},
+                                     {"cep", "CEP", {}, {}, 90}},
+                                    this);
+    qryClientes_->setObjectName("qryClientes");
+    DBGrid1 = new DataGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setListModel(qryClientes_);
+    page->addWidget(DBGrid1, 1);
+
+    tblCliente = new TableRecord(Conn::MySqlDatabase1, "cadcliente", "codcli",
+                                 {"cliente", "fantasia", "endereco", "numero", "bairro", "cidade", "uf", "tel1",
+                                  "tel2", "tel3", "email"},
+                                 this);
+    tblCliente->setObjectName("tblCliente");
+    buildCorrectionPanel();
+    page->addWidget(Panel9);
+
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { search(Edit1->text()); });
+    connect(DBGrid1, &DataGrid::rowActivated, this, &ClientQuickSearch::DBGrid1DblClick);
+    connect(qryClientes_, &QAbstractItemModel::modelReset, this, &ClientQuickSearch::updateCount);
+}
+
+void ClientQuickSearch::buildCorrectionPanel()
+{
+    Panel9 = new QFrame(this);
+    Panel9->setObjectName("Panel9");
+    Panel9->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel9->setVisible(false);
+    auto* layout = new QVBoxLayout(Panel9);
+    auto* title = new QLabel("ALTERAR DADOS DO CLIENTE", Panel9);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    layout->addWidget(title);
+
+    auto* columns = new QHBoxLayout;
+    auto* leftWidget = new QWidget(Panel9);
+    auto* rightWidget = new QWidget(Panel9);
+    auto* left = new QFormLayout(leftWidget);
+    auto* right = new QFormLayout(rightWidget);
+    columns->addWidget(leftWidget, 1);
+    columns->addWidget(rightWidget, 1);
+    layout->addLayout(columns);
+
+    const struct {
+        QFormLayout* form;
+        const char* caption;
+        const char* name;
+        const char* column;
+        bool editable;
+    } fields[] = {{left, "CÓDIGO:", "edtCodigo", "codcli", false},
+                  {left, "CLIENTE:", "edtCliente", "cliente", false},
+                  {left, "FANTASIA:", "edtFantasia", "fantasia", false},
+                  {left, "ENDEREÇO:", "edtEndereco", "endereco", false},
+                  {left, "NÚMERO:", "edtNumero", "numero", false},
+                  {left, "BAIRRO:", "edtBairro", "bairro", false},
+                  {right, "CIDADE:", "edtCidade", "cidade", false},
+                  {right, "UF:", "edtUF", "uf", false},
+                  {right, "TEL 1:", "edtTel1", "tel1", true},
+                  {right, "TEL 2:", "edtTel2", "tel2", true},
+                  {right, "TEL 3:", "edtTel3", "tel3", true},
+                  {right, "E-MAIL:", "edtEmail", "email", true}};
+    for (const auto& field : fields) {
+        QLineEdit* edit = panelField(field.form, field.caption, field.name, field.editable);
+        const QString column = field.column;
+        if (column.startsWith("tel")) edit->setInputMask(kPhoneMask);
+        if (column == "email") {
+            TextCase::forceLower(edit);
+            edit->setMaxLength(160);
+        }
+        tblCliente->bind(edit, column);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* save = new QPushButton("&Salvar", Panel9);
+    save->setObjectName("btnSalvar");
+    auto* cancel = new QPushButton("&Cancelar", Panel9);
+    cancel->setObjectName("btnCancelar");
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &ClientQuickSearch::btnSalvarClick);
+    connect(cancel, &QPushButton::clicked, this, &ClientQuickSearch::btnCancelarClick);
+}
+
+QString ClientQuickSearch::searchStatement()
+{
+    return "select " + kListColumns +
+           " from cadcliente where (cliente like ? or cnpj like ? or fantasia like ?) and Ativo = 'S' order by cliente";
+}
+
+void ClientQuickSearch::search(const QString& text)
+{
+    const QString pattern = '%' + text + '%';
+    qryClientes_->open(Conn::UniConnection1, searchStatement(), {pattern, pattern, pattern});
+}
+
+void ClientQuickSearch::showAll()
+{
+    qryClientes_->open(Conn::UniConnection1, "select " + kListColumns + " from cadcliente");
+}
+
+QVariant ClientQuickSearch::selectedClient() const
+{
+    const int row = DBGrid1->currentRowIndex();
+    return row < 0 ? QVariant() : qryClientes_->value(row, "codcli");
+}
+
+void ClientQuickSearch::DBGrid1DblClick()
+{
+    const QVariant client = selectedClient();
+    if (!client.isValid()) return;
+    tblCliente->open("codcli = ?", {client});
+    if (tblCliente->isEmpty()) {
+        tblCliente->close();
+        return;
+    }
+    tblCliente->edit();
+    Panel9->setVisible(true);
+    DBGrid1->setEnabled(false);
+    findChild<QLineEdit*>("edtTel1")->setFocus();
+}
+
+void ClientQuickSearch::btnSalvarClick()
+{
+    const QVariant client = tblCliente->key();
+    tblCliente->post();
+    Panel9->setVisible(false);
+    qryClientes_->refresh();
+    const int row = qryClientes_->find("codcli", client);
+    if (row >= 0) DBGrid1->setCurrentIndex(qryClientes_->index(row, 0));
+    tblCliente->close();
+    DBGrid1->setEnabled(true);
+    DBGrid1->setFocus();
+}
+
+void ClientQuickSearch::btnCancelarClick()
+{
+    tblCliente->cancel();
+    Panel9->setVisible(false);
+    tblCliente->close();
+    DBGrid1->setEnabled(true);
+    DBGrid1->setFocus();
+}
+
+void ClientQuickSearch::setCountVisible(bool visible)
+{
+    Label1->setVisible(visible);
+}
+
+void ClientQuickSearch::updateCount()
+{
+    Label1->setText("Qtde: " + QString::number(qryClientes_->totalRows()));
+}

@@ -1,0 +1,52 @@
+#include "app/dashboardqueries.h"
+
+namespace {
+const QString kOpenJoined =
+    " FROM CadChamados, cadcliente, TipoChamados WHERE DtEncerrado IS NULL"
+    " and cadcliente.codcli = CadChamados.codcli and TipoChamados.CodTipo = CadChamados.Tipo";
+
+const QString kListColumns =
+    "SELECT CadChamados.codchamado, cadcliente.cnpj, cadcliente.cliente, cadcliente.fantasia,"
+    " CadChamados.complemento, TipoChamados.Descricao, CadChamados.DtPrevisao, CadChamados.DtChamado,"
+    " CadChamados.HrChamado, cadcliente.tel1, cadcliente.tel2, cadcliente.tel3";
+
+const QString kSummaryColumns = "SELECT TipoChamados.Descricao, COUNT(*) AS qtde";
+}  // namespace
+
+QString DashboardQueries::counter(Due due, bool master)
+{
+    QString s = "SELECT COUNT(*) AS qt" + kOpenJoined;
+    if (!master) s += " and codresponsavel = ?";
+    if (due == Due::Today) s += " and DtPrevisao = current_date";
+    if (due == Due::Overdue) s += " and DtPrevisao < current_date";
+    return s;
+}
+
+QString DashboardQueries::allSummary()
+{
+    return kSummaryColumns + kOpenJoined + " group by TipoChamados.CodTipo order by TipoChamados.Descricao";
+}
+
+QString DashboardQueries::allList()
+{
+    return kListColumns + kOpenJoined + " order by DtPrevisao";
+}
+
+QString DashboardQueries::mineSummary()
+{
+    // A union: a type whose two counts are equal is listed once, with different counts twice.
+    return kSummaryColumns + kOpenJoined + " and CadChamados.codresponsavel = ? group by TipoChamados.CodTipo" +
+           " union " + kSummaryColumns + kOpenJoined +
+           " and CadChamados.codtecnico = ? group by TipoChamados.CodTipo order by Descricao";
+}
+
+QString DashboardQueries::mineList()
+{
+    return kListColumns + kOpenJoined + " and CadChamados.codresponsavel = ?" + " union " + kListColumns +
+           kOpenJoined + " and CadChamados.codtecnico = ? order by DtPrevisao";
+}
+
+QString DashboardQueries::takeOver()
+{
+    return "update CadChamados set codresponsavel = ? WHERE codchamado = ?";
+}

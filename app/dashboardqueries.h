@@ -1,0 +1,17 @@
+#pragma once
+// The statements of the ticket dashboard. A ticket is open while it has no closing date; every statement
+// joins the client and the type, so a ticket without either is neither listed nor counted.
+#include <QString>
+
+namespace DashboardQueries {
+enum class Due { Any, Today, Overdue };
+
+// Counts the open tickets; for anyone but the master user only those he is responsible for (one bound value).
+QString counter(Due due, bool master);
+QString allSummary();
+QString allList();
+// The tickets where the user (bound twice) is responsible or technician.
+QString mineSummary();
+QString mineList();
+QString takeOver();  // binds the user and the ticket
+}  // namespace DashboardQueries

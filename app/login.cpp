@@ -1,0 +1,249 @@
+#include "app/login.h"
+
+#include "app/clock.h"
+#include "app/dashboard.h"
+#include "app/mainwindow.h"
+#include "app/shelltexts.h"
+#include "clients/birthday.h"
+#include "platform/messages.h"
+#include "platform/session.h"
+#include "platform/settings.h"
+#include "platform/sql.h"
+#include "platform/textcase.h"
+#include "platform/windows.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const QString kLoginQuery =
+    "select * from cadusuario, cadperfil where cadusuario.perfil = cadperfil.codperfil and login = ? and ";
+
+void paintField(QLineEdit* edit, bool focused)
+{
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, focused ? QColor(Qt::yellow) : QColor(Qt::white));
+    edit->setPalette(p);
+}
+}  // namespace
+
+TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), main_(main)
+{
+    setObjectName("Login");
+    setWindowTitle("Varnel - Sistema de Gerenciamento de Negócio");
+    setWindowOpacity(220.0 / 255.0);
+    setAutoFillBackground(true);
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    navy.setColor(QPalette::WindowText, Qt::white);
+    setPalette(navy);
+
+    auto* title = new QLabel("Login do Sistema", this);
+    title->setObjectName("lfuncao");
+    QFont big = title->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    title->setFont(big);
+
+    ValorNome = new QLineEdit(this);
+    ValorNome->setObjectName("ValorNome");
+    ValorNome->setMaxLength(15);
+    ValorNome->setToolTip("Digite seu nome de login");
+    TextCase::forceUpper(ValorNome);
+    ValorSenha = new QLineEdit(this);
+    ValorSenha->setObjectName("ValorSenha");
+    ValorSenha->setMaxLength(7);
+    ValorSenha->setEchoMode(QLineEdit::Password);
+    ValorSenha->setToolTip("Digete a sua senha (máximo de 7 dígitos");
+    TextCase::forceLower(ValorSenha);
+
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setVisible(false);  // reached only by leaving the password field
+    BitBtn2 = new QPushButton("Cancelar", this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setAutoDefault(false);
+
+    Label1 = new QLabel(Settings::webAddress(), this);
+    Label1->setObjectName("Label1");
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+    auto* phone = new QLabel(Settings::supportPhone(), this);
+    phone->setObjectName("Label5");
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(32, 24, 32, 24);
+    grid->addWidget(title, 0, 0, 1, 2);
+    auto* nameLabel = new QLabel("Usuário:", this);
+    nameLabel->setObjectName("Label2");
+    auto* passwordLabel = new QLabel("Senha:", this);
+    passwordLabel->setObjectName("Label3");
+    grid->addWidget(nameLabel, 1, 0);
+    grid->addWidget(ValorNome, 1, 1);
+    grid->addWidget(passwordLabel, 2, 0);
+    grid->addWidget(ValorSenha, 2, 1);
+    grid->addWidget(BitBtn2, 3, 1, Qt::AlignRight);
+    grid->addWidget(Label1, 4, 0, 1, 2);
+    grid->addWidget(phone, 5, 0, 1, 2);
+    setTabOrder(ValorNome, ValorSenha);
+    setTabOrder(ValorSenha, BitBtn2);
+
+    for (QLineEdit* e : {ValorNome, ValorSenha}) e->installEventFilter(this);
+    connect(BitBtn1, &QPushButton::clicked, this, &TLogin::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TLogin::BitBtn2Click);
+
+    setClockFromServer();
+}
+
+void TLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ValorNome->setFocus();
+}
+
+bool TLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1) {
+        QFont f = Label1->font();
+        QPalette p = Label1->palette();
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            const bool over = event->type() == QEvent::Enter;
+            f.setUnderline(over);
+            p.setColor(QPalette::WindowText, over ? QColor(Qt::blue) : QColor(Qt::white));
+            Label1->setFont(f);
+            Label1->setPalette(p);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            QDesktopServices::openUrl(QUrl(Settings::webAddress()));
+        }
+        return false;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn: paintField(edit, true); break;
+        case QEvent::FocusOut: {
+            paintField(edit, false);
+            // Leaving the password field for another control is the login attempt; switching to another
+            // application is not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool leftForControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+            if (edit == ValorSenha && leftForControl && isVisible() && !attempting_)
+                QMetaObject::invokeMethod(BitBtn1, "click", Qt::QueuedConnection);
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (edit == ValorSenha)
+                    BitBtn1->click();
+                else
+                    focusNextChild();
+                return true;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TLogin::setClockFromServer()
+{
+    if (Settings::database().host == "localhost") return;
+    const auto row = Sql::firstRow(Conn::UniConnection1, "Select Current_Time, Current_date");
+    if (!row) return;
+    const QDateTime server(row->value(1).toDate(), row->value(0).toTime());
+    Clock::setter().setLocalDateTime(server);  // a refusal is of no consequence
+}
+
+void TLogin::BitBtn1Click()
+{
+    if (attempting_) return;
+    attempting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{attempting_};
+
+    Sql::exec(Conn::UniConnection1, "select * from cadparametos");
+    if (!findUser()) {
+        wrongLogin();
+        return;
+    }
+    // A refused account is turned away before anything is prepared for it.
+    if (refused()) return;
+    prepareMainWindow();
+    accept();
+}
+
+bool TLogin::findUser()
+{
+    Session& session = Session::current();
+    const QString name = ValorNome->text();
+    const QString password = ValorSenha->text();
+    auto row = Sql::firstRow(Conn::UniConnection1, kLoginQuery + "senha = AES_ENCRYPT(?, ?)",
+                             {name, password, Settings::passwordKey()});
+    if (!row)
+        row = Sql::firstRow(Conn::UniConnection1, kLoginQuery + "senha = ?", {name.trimmed(), password.trimmed()});
+    if (!row) return false;
+    session.usuario = *row;
+    return true;
+}
+
+void TLogin::wrongLogin()
+{
+    Messages::warn("Senha ou login incorreto!", "Informação");
+    ValorSenha->clear();
+    ValorNome->setFocus();
+    setResult(0);
+}
+
+bool TLogin::refused()
+{
+    if (Session::current().usuario.value("status").toString() != "N") return false;
+    Session::current().usuario = QSqlRecord();
+    Messages::error(
+        "Você está cadastrado no sistema, mas, não \npossui autorização para usá-lo neste momento. \n\n"
+        "Consulte o administrador do sistema.",
+        "Login não autorizado");
+    reject();
+    return true;
+}
+
+void TLogin::prepareMainWindow()
+{
+    Session& session = Session::current();
+    session.loginUsuario = ValorNome->text();
+    session.codUsuario = session.usuario.value("codusur").toString();
+    main_.setUser(session.codUsuario, session.loginUsuario);
+    main_.dashboard()->refreshCounters();
+    greetBirthday();
+    main_.FormShow();
+    main_.setGreeting(ShellTexts::greeting(QTime::currentTime(), session.loginUsuario));
+    main_.setClientCountVisible(session.isMaster());
+    main_.setLogoffCaption("Logoff de: " + session.usuario.value("login").toString());
+    Sql::exec(Conn::UniConnection1, "update cadempresa set cnpj = '00.000.000/0000-00' where cnpj is null");
+}
+
+void TLogin::greetBirthday()
+{
+    const QVariant employee = Session::current().usuario.value("codfunc");
+    if (employee.isNull() || employee.toString().trimmed().isEmpty()) return;
+    const auto row = Sql::firstRow(Conn::UniConnection1, "select * from cadfunc where codfunc = ?", {employee});
+    if (!row || !ShellTexts::isBirthday(row->value("dtnascimento").toDate(), QDate::currentDate())) return;
+    const QString apelido = row->value("Apelido").toString().trimmed();
+    Windows::open<TfrmAniversario>(this, apelido.isEmpty() ? row->value("nome").toString() : apelido);
+}
+
+void TLogin::BitBtn2Click()
+{
+    reject();
+}

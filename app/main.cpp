@@ -1,0 +1,29 @@
+#include "app/mainwindow.h"
+#include "app/pleasewait.h"
+#include "platform/application.h"
+#include "platform/connections.h"
+#include "platform/settings.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    VarnelApplication app(argc, argv);
+    QApplication::setApplicationName("Varnel");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOption({"config", "Arquivo de configuração.", "arquivo"});
+    options.process(app);
+    if (options.isSet("config")) Settings::useFile(options.value("config"));
+
+    TfrmPincipal main;
+    Connections::closeAll();  // each connection opens on its first statement
+    TF_Captcha::create();
+    main.show();
+    const int code = QApplication::exec();
+    delete TF_Captcha::instance();
+    return code;
+}

@@ -1,0 +1,271 @@
+#include "app/mainwindow.h"
+
+#include "app/clientsearch.h"
+#include "app/dashboard.h"
+#include "app/login.h"
+#include "app/shelltexts.h"
+#include "app/updatecheck.h"
+#include "platform/connections.h"
+#include "platform/session.h"
+#include "platform/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+TfrmPincipal* mainWindow = nullptr;
+
+QDateEdit* periodPicker(const char* name, const QDate& date, QWidget* parent)
+{
+    auto* picker = new QDateEdit(date, parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat("dd/MM/yyyy");
+    picker->setCalendarPopup(true);
+    return picker;
+}
+}  // namespace
+
+TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
+{
+    mainWindow = this;
+    setObjectName("frmPincipal");
+    Session& session = Session::current();
+    session.cnpjChamado = "11.444.777/0001-61";
+    session.exibirLogin = "S";
+    setWindowTitle(ShellTexts::mainTitle(QFileInfo(QCoreApplication::applicationFilePath()).lastModified()));
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("PageControl1");
+    dashboard_ = new TicketDashboard(pages_);
+    clientSearch_ = new ClientQuickSearch(pages_);
+    pages_->addTab(dashboard_, "CHAMADOS");
+    pages_->addTab(clientSearch_, "CONSULTA DE CLIENTES");
+    pages_->addTab(buildReceivablesTab(), "CONTAS A RECEBER");
+    pages_->setCurrentIndex(0);
+    setCentralWidget(pages_);
+
+    buildToolbar();
+    buildMenus();
+    buildStatusBar();
+    // F11 closes from anywhere in the window, whatever field has the focus.
+    auto* f11 = new QShortcut(Qt::Key_F11, this);
+    connect(f11, &QShortcut::activated, this, &QWidget::close);
+    resize(1280, 800);
+}
+
+TfrmPincipal* TfrmPincipal::instance()
+{
+    return mainWindow;
+}
+
+QAction* TfrmPincipal::entryAction(const Entry& entry, QObject* parent)
+{
+    auto* action = new QAction(QString::fromUtf8(entry.caption), parent);
+    action->setObjectName(entry.name);
+    action->setEnabled(bool(entry.open));
+    if (entry.open) connect(action, &QAction::triggered, this, entry.open);
+    return action;
+}
+
+void TfrmPincipal::buildToolbar()
+{
+    auto* bar = addToolBar("Ferramentas");
+    bar->setObjectName("ToolBar1");
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(40, 40));
+    const struct {
+        Entry entry;
+        QStyle::StandardPixmap icon;
+    } buttons[] = {
+        {{"btnCadCli", "Clientes", {}}, QStyle::SP_DirHomeIcon},
+        {{"SpeedButton4", "Chamados", {}}, QStyle::SP_MessageBoxInformation},
+        {{"SpeedButton3", "Contatos", {}}, QStyle::SP_FileDialogContentsView},
+        {{"AdvGlowButton4", "Pagamentos", {}}, QStyle::SP_ArrowUp},
+        {{"AdvGlowButton7", "Recebíveis", {}}, QStyle::SP_ArrowDown},
+        {{"SpeedButton1", "Fluxo", {}}, QStyle::SP_FileDialogDetailedView},
+    };
+    for (const auto& b : buttons) {
+        QAction* action = entryAction(b.entry, bar);
+        action->setIcon(style()->standardIcon(b.icon));
+        bar->addAction(action);
+        bar->widgetForAction(action)->setObjectName(b.entry.name);
+    }
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+
+    btnLogoff = new QToolButton(bar);
+    btnLogoff->setObjectName("btnLogoff");
+    btnLogoff->setText("Logoff");
+    btnLogoff->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btnLogoff->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->addWidget(btnLogoff);
+    auto* btnSair = new QToolButton(bar);
+    btnSair->setObjectName("btnSair");
+    btnSair->setText("Sair < F11 >");
+    btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->addWidget(btnSair);
+    connect(btnLogoff, &QToolButton::clicked, this, &TfrmPincipal::btnLogoffClick);
+    connect(btnSair, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TfrmPincipal::buildMenus()
+{
+    QMenu* registers = menuBar()->addMenu("Cadastros");
+    const Entry registerEntries[] = {
+        {"CadFuncionario", "000 - Funcionários/Revenda", {}},
+        {"CadUsuario", "018 - Cadastro de Usuários", {}},
+        {"CadContaGerencial", "007 - Contas Gerenciais", {}},
+        {"CadForncedor", "004 - Fornecedores", {}},
+        {"CadMoedas", "010 - Cadastro de Moedas", {}},
+    };
+    for (const Entry& e : registerEntries) registers->addAction(entryAction(e, registers));
+    Logoff1 = registers->addAction("Logoff1");
+    Logoff1->setObjectName("Logoff1");
+    connect(Logoff1, &QAction::triggered, this, &TfrmPincipal::btnLogoffClick);
+
+    QMenu* operations = menuBar()->addMenu("Operações");
+    const Entry operationEntries[] = {
+        {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar", {}},
+        {"Executor", "Executor", {}},
+    };
+    for (const Entry& e : operationEntries) operations->addAction(entryAction(e, operations));
+}
+
+void TfrmPincipal::buildStatusBar()
+{
+    QStatusBar* pstatus = statusBar();
+    pstatus->setObjectName("pstatus");
+    const auto panel = [pstatus](const QString& text, const char* name) {
+        auto* label = new QLabel(text, pstatus);
+        label->setObjectName(name);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setMargin(2);
+        pstatus->addWidget(label);
+        return label;
+    };
+    panel("Varnel", "pstatusSistema");
+    userCodePanel = panel("000000", "pstatusCodigo");
+    userLoginPanel = panel("USUÁRIO", "pstatusUsuario");
+
+    auto* inner = new QWidget(pstatus);
+    inner->setObjectName("StatusBar");
+    auto* innerLayout = new QHBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        auto* label = new QLabel(inner);
+        label->setObjectName(QString("StatusBarPanel%1").arg(i));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        innerLayout->addWidget(label, i == 2 ? 1 : 0);
+        if (i == 2) todayPanel = label;
+    }
+    pstatus->addWidget(inner, 1);
+    panel("Sistema de Gerenciamento de Negócio", "pstatusDescricao");
+}
+
+QWidget* TfrmPincipal::buildReceivablesTab()
+{
+    auto* page = new QWidget(pages_);
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    const QDate today = QDate::currentDate();
+    row->addWidget(new QLabel("Digite o período a ser pesquisado", page));
+    d1 = periodPicker("d1", ShellTexts::periodStart(today), page);
+    d2 = periodPicker("d2", ShellTexts::periodEnd(today), page);
+    row->addWidget(d1);
+    row->addWidget(d2);
+    auto* search = new QPushButton("Pesquisar [F5]", page);
+    search->setObjectName("btnPesquisarReceber");
+    row->addWidget(search);
+    row->addStretch();
+    layout->addLayout(row);
+    layout->addStretch();
+    return page;
+}
+
+void TfrmPincipal::FormShow()
+{
+    clientSearch_->showAll();
+    UpdateCheck::run(QCoreApplication::applicationFilePath());
+}
+
+void TfrmPincipal::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmPincipal::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TfrmPincipal::FormActivate()
+{
+    todayPanel->setText(ShellTexts::todayLine(QDate::currentDate()));
+    Session& session = Session::current();
+    if (session.exibirLogin != "S") return;
+    session.exibirLogin = "N";
+    // After the activation has been handled, not inside it.
+    QTimer::singleShot(0, this, &TfrmPincipal::showLogin);
+}
+
+void TfrmPincipal::showLogin()
+{
+    if (Windows::open<TLogin>(this, *this) != QDialog::Accepted) close();
+}
+
+void TfrmPincipal::btnLogoffClick()
+{
+    Session::current().usuario = QSqlRecord();
+    showLogin();
+}
+
+void TfrmPincipal::setUser(const QString& codUsuario, const QString& login)
+{
+    userCodePanel->setText(ShellTexts::userCodePanel(codUsuario));
+    userLoginPanel->setText(login);
+}
+
+void TfrmPincipal::setGreeting(const QString& text)
+{
+    QLabel* label = dashboard_->greetingLabel();
+    label->setText(text);
+    label->setVisible(true);
+}
+
+void TfrmPincipal::setLogoffCaption(const QString& text)
+{
+    Logoff1->setText(text);
+    Logoff1->setToolTip(text);
+    btnLogoff->setText(text);
+}
+
+void TfrmPincipal::setClientCountVisible(bool visible)
+{
+    clientSearch_->setCountVisible(visible);
+}
+
+void TfrmPincipal::closeEvent(QCloseEvent* event)
+{
+    Connections::closeAll();
+    event->accept();
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The birthday greeting shown by the login to an employee on his birthday.
+#include "app/baseform.h"
+
+class TfrmAniversario : public TfrmModelo {
+    Q_OBJECT
+public:
+    TfrmAniversario(QWidget* owner, const QString& employeeName);
+};

@@ -1,0 +1,82 @@
+#include "platform/connections.h"
+
+#include "platform/dberror.h"
+#include "platform/settings.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+QString connectOptions(Conn conn, const DatabaseSettings& s)
+{
+    QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=30"};
+    if (conn != Conn::UniConnection1) options << "CLIENT_COMPRESS=1";
+    if (!s.socket.isEmpty()) options << "UNIX_SOCKET=" + s.socket;
+    if (!s.sslCa.isEmpty()) options << "SSL_CA=" + s.sslCa;
+    if (!s.sslCert.isEmpty()) options << "SSL_CERT=" + s.sslCert;
+    if (!s.sslKey.isEmpty()) options << "SSL_KEY=" + s.sslKey;
+    return options.join(';');
+}
+
+void configure(QSqlDatabase& db, Conn conn)
+{
+    const DatabaseSettings s = Settings::database();
+    db.setHostName(s.host);
+    db.setPort(s.port);
+    db.setDatabaseName(s.name);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+    db.setConnectOptions(connectOptions(conn, s));
+}
+}  // namespace
+
+QString Connections::name(Conn conn)
+{
+    switch (conn) {
+        case Conn::UniConnection1: return "UniConnection1";
+        case Conn::MySqlDatabase1: return "mySQLDatabase1";
+        case Conn::DbRemoto: return "DbRemoto";
+    }
+    return {};
+}
+
+QSqlDatabase Connections::open(Conn conn)
+{
+    const QString connName = name(conn);
+    QSqlDatabase db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
+                                                       : QSqlDatabase::addDatabase("QMYSQL", connName);
+    if (db.isOpen()) return db;
+    configure(db, conn);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        throw DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
+    }
+    QSqlQuery(db).exec("SET NAMES utf8mb4");
+    return db;
+}
+
+void Connections::discard(Conn conn)
+{
+    const QString connName = name(conn);
+    if (QSqlDatabase::contains(connName)) QSqlDatabase::database(connName, false).close();
+}
+
+void Connections::closeAll()
+{
+    for (Conn c : {Conn::UniConnection1, Conn::MySqlDatabase1, Conn::DbRemoto}) discard(c);
+}
+
+bool Connections::isOpen(Conn conn)
+{
+    const QString connName = name(conn);
+    return QSqlDatabase::contains(connName) && QSqlDatabase::database(connName, false).isOpen();
+}
+
+bool Connections::isLinkError(const QString& nativeCode)
+{
+    // CR_CONNECTION_ERROR, CR_CONN_HOST_ERROR, CR_SERVER_GONE_ERROR, CR_SERVER_LOST, CR_SERVER_LOST_EXTENDED,
+    // and the server's own "connection was killed" / idle disconnect.
+    static const QStringList codes{"2002", "2003", "2006", "2013", "2055", "1927", "4031"};
+    return codes.contains(nativeCode);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The program's three named database connections. All reach the same database with the account of the
+// settings file; each is opened on its first statement and opened again after the link was lost, so the
+// next command works once the server is back.
+#include <QSqlDatabase>
+#include <QString>
+
+enum class Conn { UniConnection1, MySqlDatabase1, DbRemoto };
+
+namespace Connections {
+QString name(Conn conn);
+// The connection, opened if needed. Throws DbError with the server's message when it cannot be opened.
+QSqlDatabase open(Conn conn);
+// Marks a connection whose link was lost, so that the next use opens it again.
+void discard(Conn conn);
+void closeAll();
+bool isOpen(Conn conn);
+// True for the client error codes that mean the link to the server is gone.
+bool isLinkError(const QString& nativeCode);
+}  // namespace Connections

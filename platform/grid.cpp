@@ -1,0 +1,52 @@
+#include "platform/grid.h"
+
+#include "platform/listmodel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { emit rowActivated(i.row()); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (!model_) return;
+        model_->toggleSort(section);
+        if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+    });
+}
+
+void DataGrid::setListModel(SqlListModel* model)
+{
+    model_ = model;
+    setModel(model);
+    const auto& columns = model->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0) setColumnWidth(i, columns[i].width);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+    });
+}
+
+int DataGrid::currentRowIndex() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (currentRowIndex() >= 0) emit rowActivated(currentRowIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

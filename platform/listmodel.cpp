@@ -1,0 +1,176 @@
+#include "platform/listmodel.h"
+
+#include "platform/format.h"
+#include "platform/sql.h"
+
+#include <QCollator>
+#include <algorithm>
+
+namespace {
+constexpr int kBatch = 256;
+
+int compareValues(const QVariant& a, const QVariant& b, const QCollator& collator)
+{
+    if (a.isNull() || b.isNull()) return int(b.isNull()) - int(a.isNull());
+    switch (a.typeId()) {
+        case QMetaType::QString: return collator.compare(a.toString(), b.toString());
+        case QMetaType::QDate: return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
+        case QMetaType::QTime: return a.toTime() < b.toTime() ? -1 : (b.toTime() < a.toTime() ? 1 : 0);
+        case QMetaType::QDateTime:
+            return a.toDateTime() < b.toDateTime() ? -1 : (b.toDateTime() < a.toDateTime() ? 1 : 0);
+        default: {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (y < x ? 1 : 0);
+        }
+    }
+}
+}  // namespace
+
+SqlListModel::SqlListModel(QList<ListColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns))
+{
+}
+
+void SqlListModel::open(Conn conn, const QString& statement, const QVariantList& values)
+{
+    QSqlQuery q = Sql::exec(conn, statement, values);
+    beginResetModel();
+    conn_ = conn;
+    statement_ = statement;
+    values_ = values;
+    query_ = std::move(q);
+    rows_.clear();
+    total_ = query_.size();
+    exhausted_ = false;
+    active_ = true;
+    sortColumn_ = -1;
+    endResetModel();
+    if (canFetchMore({})) fetchMore({});
+}
+
+void SqlListModel::refresh()
+{
+    if (active_) open(conn_, statement_, values_);
+}
+
+void SqlListModel::close()
+{
+    beginResetModel();
+    rows_.clear();
+    query_ = QSqlQuery();
+    active_ = false;
+    exhausted_ = true;
+    total_ = 0;
+    endResetModel();
+}
+
+QSqlRecord SqlListModel::row(int r) const
+{
+    return r >= 0 && r < int(rows_.size()) ? rows_[r] : QSqlRecord();
+}
+
+QVariant SqlListModel::value(int r, const QString& field) const
+{
+    return row(r).value(field);
+}
+
+int SqlListModel::totalRows() const
+{
+    return total_ >= 0 ? total_ : int(rows_.size());
+}
+
+int SqlListModel::find(const QString& field, const QVariant& value)
+{
+    for (int r = 0;; ++r) {
+        if (r >= int(rows_.size())) {
+            if (!canFetchMore({})) return -1;
+            fetchMore({});
+            if (r >= int(rows_.size())) return -1;
+        }
+        if (rows_[r].value(field) == value) return r;
+    }
+}
+
+int SqlListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int SqlListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant SqlListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const ListColumn& column = columns_[index.column()];
+    const QSqlRecord& r = rows_[index.row()];
+    switch (role) {
+        case Qt::DisplayRole: return Format::display(r.value(column.field), column.mask);
+        case Qt::EditRole: return r.value(column.field);
+        case Qt::BackgroundRole: {
+            if (rowColour_)
+                if (auto c = rowColour_(r)) return *c;
+            if (column.background.isValid()) return column.background;
+            return {};
+        }
+        case Qt::ForegroundRole:
+            if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
+            return {};
+        default: return {};
+    }
+}
+
+QVariant SqlListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size())
+        return columns_[section].title;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool SqlListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && active_ && !exhausted_;
+}
+
+void SqlListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent)) return;
+    std::vector<QSqlRecord> batch;
+    while (int(batch.size()) < kBatch && query_.next()) batch.push_back(query_.record());
+    if (int(batch.size()) < kBatch) exhausted_ = true;
+    if (batch.empty()) return;
+    const int first = int(rows_.size());
+    beginInsertRows({}, first, first + int(batch.size()) - 1);
+    std::move(batch.begin(), batch.end(), std::back_inserter(rows_));
+    endInsertRows();
+}
+
+void SqlListModel::fetchAll()
+{
+    while (canFetchMore({})) fetchMore({});
+}
+
+void SqlListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columns_.size()) return;
+    fetchAll();
+    emit layoutAboutToBeChanged();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString field = columns_[column].field;
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const QSqlRecord& a, const QSqlRecord& b) {
+        const int c = compareValues(a.value(field), b.value(field), collator);
+        return order == Qt::AscendingOrder ? c < 0 : c > 0;
+    });
+    sortColumn_ = column;
+    sortOrder_ = order;
+    emit layoutChanged();
+}
+
+void SqlListModel::toggleSort(int column)
+{
+    const bool sameAscending = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder;
+    sort(column, sameAscending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A read-only list over a query: column descriptions (field, title, display mask, background), rows fetched
+// as the grid scrolls, sorting in the window by title click, and an optional row colour.
+#include "platform/connections.h"
+#include "platform/dataset.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct ListColumn {
+    QString field;
+    QString title;
+    QString mask = {};
+    QColor background = {};
+    int width = 0;
+};
+
+class SqlListModel : public QAbstractTableModel, public Dataset {
+    Q_OBJECT
+public:
+    using RowColour = std::function<std::optional<QColor>(const QSqlRecord& row)>;
+
+    SqlListModel(QList<ListColumn> columns, QObject* parent = nullptr);
+
+    void open(Conn conn, const QString& statement, const QVariantList& values = {});
+    void refresh();
+    void close() override;
+    bool isActive() const override { return active_; }
+
+    void setRowColour(RowColour colour) { rowColour_ = std::move(colour); }
+
+    // Title-click rule: the same field ascending becomes descending; anything else becomes ascending.
+    void toggleSort(int column);
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    const QList<ListColumn>& columns() const { return columns_; }
+    QSqlRecord row(int r) const;
+    QVariant value(int r, const QString& field) const;
+    // Every row of the result, also those not fetched yet.
+    int totalRows() const;
+    // The row whose field holds the value, or -1.
+    int find(const QString& field, const QVariant& value);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    void fetchAll();
+
+    QList<ListColumn> columns_;
+    std::vector<QSqlRecord> rows_;
+    QSqlQuery query_;
+    bool active_ = false;
+    bool exhausted_ = true;
+    int total_ = 0;
+    Conn conn_ = Conn::UniConnection1;
+    QString statement_;
+    QVariantList values_;
+    RowColour rowColour_;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};

@@ -1,0 +1,61 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+class BoxService : public MessageService {
+public:
+    bool ask(const QString& caption, const QString& text) override
+    {
+        return QMessageBox::question(QApplication::activeWindow(), caption, text,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    void show(MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        QWidget* parent = QApplication::activeWindow();
+        switch (icon) {
+            case MessageIcon::Warning: QMessageBox::warning(parent, caption, text); break;
+            case MessageIcon::Information: QMessageBox::information(parent, caption, text); break;
+            case MessageIcon::Question: QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Ok, parent).exec(); break;
+            case MessageIcon::Error: QMessageBox::critical(parent, caption, text); break;
+        }
+    }
+};
+
+BoxService boxes;
+MessageService* current = &boxes;
+}  // namespace
+
+MessageService* Messages::install(MessageService* service)
+{
+    MessageService* previous = current == &boxes ? nullptr : current;
+    current = service ? service : &boxes;
+    return previous;
+}
+
+bool Messages::ask(const QString& text, const QString& caption)
+{
+    return current->ask(caption, text);
+}
+
+void Messages::warn(const QString& text, const QString& caption)
+{
+    current->show(MessageIcon::Warning, caption, text);
+}
+
+void Messages::inform(const QString& text, const QString& caption)
+{
+    current->show(MessageIcon::Information, caption, text);
+}
+
+void Messages::error(const QString& text, const QString& caption)
+{
+    current->show(MessageIcon::Error, caption, text);
+}
+
+void Messages::noAccess()
+{
+    warn("Usuário sem acesso para essa operação");
+}

@@ -1,0 +1,257 @@
+#include "platform/record.h"
+
+#include "platform/dberror.h"
+#include "platform/sql.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlField>
+
+namespace {
+QString quoted(const QString& identifier)
+{
+    return '`' + identifier + '`';
+}
+
+// A masked field left blank still shows its literals; it holds nothing.
+QString lineText(const QLineEdit* edit)
+{
+    const QString text = edit->text();
+    if (edit->inputMask().isEmpty()) return text;
+    for (const QChar c : text)
+        if (c.isLetterOrNumber()) return text;
+    return {};
+}
+}  // namespace
+
+TableRecord::TableRecord(Conn conn, QString table, QString keyColumn, QStringList columns, QObject* parent)
+    : QObject(parent),
+      conn_(conn),
+      table_(std::move(table)),
+      keyColumn_(std::move(keyColumn)),
+      columns_(std::move(columns))
+{
+    if (!columns_.contains(keyColumn_, Qt::CaseInsensitive)) columns_.prepend(keyColumn_);
+}
+
+QString TableRecord::columnList() const
+{
+    QStringList list;
+    for (const QString& c : columns_) list << quoted(c);
+    return list.join(", ");
+}
+
+void TableRecord::checkDeclaredColumns() const
+{
+    const QSqlRecord actual = Connections::open(conn_).record(table_);
+    if (actual.isEmpty()) throw DbError(QString("Tabela '%1' não encontrada").arg(table_));
+    for (const QString& c : columns_)
+        if (actual.indexOf(c) < 0) throw DbError(QString("Campo '%1' não encontrado na tabela '%2'").arg(c, table_));
+}
+
+void TableRecord::open(const QString& condition, const QVariantList& values)
+{
+    checkDeclaredColumns();
+    QString statement = "SELECT " + columnList() + " FROM " + quoted(table_);
+    if (!condition.isEmpty()) statement += " WHERE " + condition;
+    QSqlQuery q = Sql::exec(conn_, statement, values);
+    rows_.clear();
+    while (q.next()) rows_.push_back(q.record());
+    current_ = rows_.empty() ? -1 : 0;
+    setState(State::Browse);
+    showRow();
+}
+
+void TableRecord::close()
+{
+    rows_.clear();
+    current_ = -1;
+    setState(State::Inactive);
+}
+
+void TableRecord::moveTo(int row)
+{
+    if (state_ != State::Browse || row < 0 || row >= rowCount()) return;
+    current_ = row;
+    showRow();
+}
+
+QSqlRecord TableRecord::emptyRow() const
+{
+    QSqlRecord r = rows_.empty() ? Connections::open(conn_).record(table_) : rows_.front();
+    QSqlRecord declared;
+    for (const QString& c : columns_) {
+        QSqlField f = r.field(c);
+        if (f.name().isEmpty()) f = QSqlField(c);
+        f.clear();
+        declared.append(f);
+    }
+    return declared;
+}
+
+void TableRecord::append(const QVariantMap& defaults)
+{
+    editing_ = emptyRow();
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) editing_.setValue(it.key(), it.value());
+    original_ = editing_;
+    setState(State::Insert);
+    showRow();
+}
+
+void TableRecord::edit()
+{
+    if (state_ != State::Browse || current_ < 0) return;
+    editing_ = rows_[current_];
+    original_ = editing_;
+    setState(State::Edit);
+}
+
+void TableRecord::post()
+{
+    if (state_ != State::Insert && state_ != State::Edit) return;
+    readWidgets();
+    if (state_ == State::Insert)
+        insertRow();
+    else
+        updateRow();
+    setState(State::Browse);
+    showRow();
+}
+
+void TableRecord::insertRow()
+{
+    QStringList names, marks;
+    QVariantList values;
+    for (int i = 0; i < editing_.count(); ++i) {
+        const QString name = editing_.fieldName(i);
+        if (name.compare(keyColumn_, Qt::CaseInsensitive) == 0 && editing_.isNull(i)) continue;
+        names << quoted(name);
+        marks << "?";
+        values << editing_.value(i);
+    }
+    QSqlQuery q = Sql::exec(conn_,
+                            "INSERT INTO " + quoted(table_) + " (" + names.join(", ") + ") VALUES (" +
+                                marks.join(", ") + ")",
+                            values);
+    const QVariant key = editing_.isNull(keyColumn_) ? q.lastInsertId() : editing_.value(keyColumn_);
+    const QSqlRecord stored = loadByKey(key);
+    rows_.push_back(stored.isEmpty() ? editing_ : stored);
+    current_ = rowCount() - 1;
+}
+
+void TableRecord::updateRow()
+{
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < editing_.count(); ++i) {
+        if (editing_.value(i) == original_.value(i) && editing_.isNull(i) == original_.isNull(i)) continue;
+        sets << quoted(editing_.fieldName(i)) + " = ?";
+        values << editing_.value(i);
+    }
+    if (!sets.isEmpty()) {
+        values << original_.value(keyColumn_);
+        Sql::exec(conn_, "UPDATE " + quoted(table_) + " SET " + sets.join(", ") + " WHERE " + quoted(keyColumn_) + " = ?",
+                  values);
+    }
+    const QSqlRecord stored = loadByKey(editing_.value(keyColumn_));
+    rows_[current_] = stored.isEmpty() ? editing_ : stored;
+}
+
+QSqlRecord TableRecord::loadByKey(const QVariant& key) const
+{
+    auto row = Sql::firstRow(conn_, "SELECT " + columnList() + " FROM " + quoted(table_) + " WHERE " +
+                                        quoted(keyColumn_) + " = ?",
+                             {key});
+    return row.value_or(QSqlRecord());
+}
+
+void TableRecord::cancel()
+{
+    if (state_ != State::Insert && state_ != State::Edit) return;
+    editing_ = QSqlRecord();
+    setState(State::Browse);
+    showRow();
+}
+
+void TableRecord::remove()
+{
+    if (state_ != State::Browse || current_ < 0) return;
+    Sql::exec(conn_, "DELETE FROM " + quoted(table_) + " WHERE " + quoted(keyColumn_) + " = ?", {key()});
+    rows_.erase(rows_.begin() + current_);
+    if (current_ >= rowCount()) current_ = rowCount() - 1;
+    showRow();
+}
+
+QVariant TableRecord::value(const QString& column) const
+{
+    if (state_ == State::Insert || state_ == State::Edit) return editing_.value(column);
+    return current_ >= 0 ? rows_[current_].value(column) : QVariant();
+}
+
+void TableRecord::setValue(const QString& column, const QVariant& v)
+{
+    if (state_ != State::Insert && state_ != State::Edit) return;
+    editing_.setValue(column, v);
+    for (const Binding& b : bindings_)
+        if (b.column.compare(column, Qt::CaseInsensitive) == 0) showBinding(b);
+}
+
+QVariant TableRecord::key() const
+{
+    return value(keyColumn_);
+}
+
+void TableRecord::bind(QLineEdit* edit, const QString& column)
+{
+    bindings_.push_back({edit, column, Binding::Line});
+}
+
+void TableRecord::bind(QPlainTextEdit* edit, const QString& column)
+{
+    bindings_.push_back({edit, column, Binding::Memo});
+}
+
+void TableRecord::bindFlag(QCheckBox* box, const QString& column)
+{
+    bindings_.push_back({box, column, Binding::Flag});
+}
+
+void TableRecord::showBinding(const Binding& b)
+{
+    if (!b.widget) return;
+    const QString text = value(b.column).toString();
+    switch (b.kind) {
+        case Binding::Line: static_cast<QLineEdit*>(b.widget.data())->setText(text); break;
+        case Binding::Memo: static_cast<QPlainTextEdit*>(b.widget.data())->setPlainText(text); break;
+        case Binding::Flag: static_cast<QCheckBox*>(b.widget.data())->setChecked(text == "S"); break;
+    }
+}
+
+void TableRecord::showRow()
+{
+    for (const Binding& b : bindings_) showBinding(b);
+    emit rowChanged();
+}
+
+void TableRecord::readWidgets()
+{
+    for (const Binding& b : bindings_) {
+        if (!b.widget) continue;
+        QVariant v;
+        switch (b.kind) {
+            case Binding::Line: v = lineText(static_cast<QLineEdit*>(b.widget.data())); break;
+            case Binding::Memo: v = static_cast<QPlainTextEdit*>(b.widget.data())->toPlainText(); break;
+            case Binding::Flag: v = static_cast<QCheckBox*>(b.widget.data())->isChecked() ? "S" : "N"; break;
+        }
+        editing_.setValue(b.column, v);
+    }
+}
+
+void TableRecord::setState(State s)
+{
+    if (state_ == s) return;
+    state_ = s;
+    emit stateChanged(s);
+}

@@ -1,0 +1,7 @@
+#include "platform/session.h"
+
+Session& Session::current()
+{
+    static Session session;
+    return session;
+}

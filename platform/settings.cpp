@@ -1,0 +1,148 @@
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+QString configuredPath;
+
+std::unique_ptr<QSettings> open()
+{
+    return std::make_unique<QSettings>(Settings::path(), QSettings::IniFormat);
+}
+
+void restrictToOwner(const QString& file)
+{
+    if (QFileInfo::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString str(const std::unique_ptr<QSettings>& s, const char* key, const QString& fallback = {})
+{
+    return s->value(QLatin1String(key), fallback).toString();
+}
+}  // namespace
+
+QString Settings::defaultPath()
+{
+    const QByteArray fromEnv = qgetenv("VARNEL_CONFIG");
+    if (!fromEnv.isEmpty()) return QString::fromLocal8Bit(fromEnv);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Varnel/varnel.ini";
+}
+
+void Settings::useFile(const QString& file)
+{
+    configuredPath = file;
+}
+
+QString Settings::path()
+{
+    return configuredPath.isEmpty() ? defaultPath() : configuredPath;
+}
+
+QVariant Settings::value(const QString& key, const QVariant& fallback)
+{
+    return open()->value(key, fallback);
+}
+
+void Settings::setValue(const QString& key, const QVariant& v)
+{
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    {
+        open()->setValue(key, v);
+    }
+    restrictToOwner(path());
+}
+
+DatabaseSettings Settings::database()
+{
+    const auto s = open();
+    DatabaseSettings d;
+    d.host = str(s, "database/host", "localhost");
+    d.port = s->value("database/port", 3306).toInt();
+    d.socket = str(s, "database/socket");
+    d.name = str(s, "database/name", "varnel");
+    d.user = str(s, "database/user", "varnel");
+    d.password = str(s, "database/password");
+    d.sslCa = str(s, "database/ssl_ca");
+    d.sslCert = str(s, "database/ssl_cert");
+    d.sslKey = str(s, "database/ssl_key");
+    return d;
+}
+
+UpdateSourceSettings Settings::updateSource()
+{
+    const auto s = open();
+    UpdateSourceSettings u;
+    u.host = str(s, "update/host");
+    u.port = s->value("update/port", 21).toInt();
+    u.user = str(s, "update/user");
+    u.password = str(s, "update/password");
+    u.folder = str(s, "update/folder", "/public_html/sistema");
+    u.file = str(s, "update/file");
+    u.tls = str(s, "update/tls", "try");
+    return u;
+}
+
+RemoteSupportSettings Settings::remoteSupport()
+{
+    const auto s = open();
+#ifdef Q_OS_WIN
+    const QString defaultFile = "c:/bkp/ATUALIZACAO/AA_v3.exe";
+#else
+    const QString defaultFile =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Varnel/ATUALIZACAO/AA_v3";
+#endif
+    RemoteSupportSettings r;
+    r.file = str(s, "remote_support/file", defaultFile);
+    r.url = str(s, "remote_support/url");
+    r.sha256 = str(s, "remote_support/sha256").toLower();
+    return r;
+}
+
+QString Settings::passwordKey()
+{
+    return value("login/password_key").toString();
+}
+
+QString Settings::calculatorCommand()
+{
+#ifdef Q_OS_WIN
+    const QString fallback = "calc.exe";
+#else
+    const QString fallback = "gnome-calculator";
+#endif
+    return value("tools/calculator", fallback).toString();
+}
+
+QStringList Settings::tempFoldersToClean()
+{
+    // None by default: a workstation never loses files it did not expect to lose.
+    return value("cleanup/temp_folders").toStringList();
+}
+
+QString Settings::sysTxtFallback()
+{
+#ifdef Q_OS_WIN
+    const QString fallback = QDir::rootPath() + "bkp/sys.txt";
+#else
+    const QString fallback = "/bkp/sys.txt";
+#endif
+    return value("paths/sys_txt_fallback", fallback).toString();
+}
+
+QString Settings::webAddress()
+{
+    return value("company/web_address", "https://www.varnel.com.br").toString();
+}
+
+QString Settings::supportPhone()
+{
+    return value("company/support_phone", "(67) 3321-4455").toString();
+}

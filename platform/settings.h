@@ -1,0 +1,54 @@
+#pragma once
+// Workstation settings: one INI file holds what the program must not carry in its code (database account,
+// update source, password key, outside addresses, tool paths). The file is kept readable by its owner only,
+// because it holds passwords.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct DatabaseSettings {
+    QString host;
+    int port = 3306;
+    QString socket;
+    QString name;
+    QString user;
+    QString password;
+    QString sslCa, sslCert, sslKey;
+};
+
+struct UpdateSourceSettings {
+    QString host;
+    int port = 21;
+    QString user;
+    QString password;
+    QString folder;
+    QString file;  // empty: the running executable's own file name
+    QString tls;   // "try" (default), "required" or "none"
+};
+
+struct RemoteSupportSettings {
+    QString file;    // where the tool is kept
+    QString url;     // where it is downloaded from
+    QString sha256;  // expected checksum of a download; a download that does not match is never started
+};
+
+class Settings {
+public:
+    // VARNEL_CONFIG names the file; otherwise the user's configuration folder holds varnel.ini.
+    static QString defaultPath();
+    static void useFile(const QString& path);
+    static QString path();
+
+    static QVariant value(const QString& key, const QVariant& fallback = {});
+    static void setValue(const QString& key, const QVariant& value);
+
+    static DatabaseSettings database();
+    static UpdateSourceSettings updateSource();
+    static RemoteSupportSettings remoteSupport();
+    static QString passwordKey();
+    static QString calculatorCommand();
+    static QStringList tempFoldersToClean();
+    static QString sysTxtFallback();
+    static QString webAddress();
+    static QString supportPhone();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Every statement of the program goes through here: prepared, with every value bound, never pasted into the
+// text. A refused statement throws DbError with the server's message.
+#include "platform/connections.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+namespace Sql {
+QSqlQuery exec(Conn conn, const QString& statement, const QVariantList& values = {});
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(Conn conn, const QString& statement, const QVariantList& values = {});
+// First row, or nothing.
+std::optional<QSqlRecord> firstRow(Conn conn, const QString& statement, const QVariantList& values = {});
+// Runs text typed by a user as it stands (the command window's job); nothing else may call this.
+QSqlQuery execTyped(Conn conn, const QString& statement);
+}  // namespace Sql

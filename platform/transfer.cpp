@@ -1,0 +1,159 @@
+#include "platform/transfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QUrl>
+#include <curl/curl.h>
+
+namespace {
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+void ensureGlobal()
+{
+    static CurlGlobal global;
+}
+
+// An absolute remote path starts at the server's root, not at the account's home folder.
+QByteArray ftpUrl(const Transfer::FtpAccount& account, const QString& remotePath)
+{
+    QStringList segments;
+    for (const QString& s : remotePath.split('/', Qt::SkipEmptyParts)) segments << QUrl::toPercentEncoding(s);
+    const QString root = remotePath.startsWith('/') ? "%2F" : "";
+    return QString("ftp://%1:%2/%3%4").arg(account.host).arg(account.port).arg(root, segments.join('/')).toUtf8();
+}
+
+size_t discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+size_t writeToFile(char* data, size_t size, size_t count, void* target)
+{
+    auto* file = static_cast<QSaveFile*>(target);
+    return size_t(file->write(data, qint64(size * count)));
+}
+
+Transfer::Outcome outcomeOf(CURLcode code)
+{
+    switch (code) {
+        case CURLE_OK: return Transfer::Outcome::Ok;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_LOGIN_DENIED:
+        case CURLE_FTP_WEIRD_SERVER_REPLY:
+        case CURLE_FTP_ACCEPT_FAILED:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING: return Transfer::Outcome::Unreachable;
+        default: return Transfer::Outcome::Failed;
+    }
+}
+
+class Handle {
+public:
+    Handle()
+    {
+        ensureGlobal();
+        curl_ = curl_easy_init();
+        curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 15L);
+        curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_);
+        curl_easy_setopt(curl_, CURLOPT_FTP_USE_EPSV, 1L);
+    }
+    ~Handle() { curl_easy_cleanup(curl_); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    void login(const Transfer::FtpAccount& account)
+    {
+        user_ = account.user.toUtf8();
+        password_ = account.password.toUtf8();
+        curl_easy_setopt(curl_, CURLOPT_USERNAME, user_.constData());
+        curl_easy_setopt(curl_, CURLOPT_PASSWORD, password_.constData());
+        const long tls = account.tls == "none"       ? CURLUSESSL_NONE
+                         : account.tls == "required" ? CURLUSESSL_ALL
+                                                     : CURLUSESSL_TRY;
+        curl_easy_setopt(curl_, CURLOPT_USE_SSL, tls);
+    }
+
+    void url(const QByteArray& address)
+    {
+        url_ = address;
+        curl_easy_setopt(curl_, CURLOPT_URL, url_.constData());
+    }
+
+    CURL* get() { return curl_; }
+
+    Transfer::Result perform()
+    {
+        error_[0] = 0;
+        const CURLcode code = curl_easy_perform(curl_);
+        Transfer::Result r;
+        r.outcome = outcomeOf(code);
+        if (code != CURLE_OK) r.error = QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(code));
+        return r;
+    }
+
+    Transfer::Result fetchInto(const QString& localFile)
+    {
+        QDir().mkpath(QFileInfo(localFile).absolutePath());
+        QSaveFile file(localFile);
+        if (!file.open(QIODevice::WriteOnly)) return {Transfer::Outcome::Failed, file.errorString()};
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &file);
+        Transfer::Result r = perform();
+        if (!r.ok()) {
+            file.cancelWriting();
+            return r;
+        }
+        if (!file.commit()) return {Transfer::Outcome::Failed, file.errorString()};
+        return r;
+    }
+
+private:
+    CURL* curl_ = nullptr;
+    char error_[CURL_ERROR_SIZE] = {};
+    QByteArray user_, password_, url_;
+};
+}  // namespace
+
+Transfer::Result Transfer::remoteFileTime(const FtpAccount& account, const QString& remotePath, QDateTime* modified)
+{
+    Handle h;
+    h.login(account);
+    h.url(ftpUrl(account, remotePath));
+    curl_easy_setopt(h.get(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, discard);
+    curl_easy_setopt(h.get(), CURLOPT_FILETIME, 1L);
+    Result r = h.perform();
+    if (!r.ok()) return r;
+    curl_off_t seconds = -1;
+    curl_easy_getinfo(h.get(), CURLINFO_FILETIME_T, &seconds);
+    if (seconds < 0) return {Outcome::Failed, "Data de modificação indisponível"};
+    *modified = QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    return r;
+}
+
+Transfer::Result Transfer::downloadFtp(const FtpAccount& account, const QString& remotePath, const QString& localFile)
+{
+    Handle h;
+    h.login(account);
+    h.url(ftpUrl(account, remotePath));
+    return h.fetchInto(localFile);
+}
+
+Transfer::Result Transfer::download(const QString& url, const QString& localFile)
+{
+    Handle h;
+    h.url(url.toUtf8());
+    curl_easy_setopt(h.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_FAILONERROR, 1L);
+    return h.fetchInto(localFile);
+}

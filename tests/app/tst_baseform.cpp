@@ -1,0 +1,214 @@
+// The base window: Enter as Tab, the yellow focused field, keeping on the screen, the window opener, datasets
+// closed on close, the remote-support key and the temporary-folder cleaning.
+#include "app/baseform.h"
+#include "app/shellutils.h"
+#include "platform/listmodel.h"
+#include "platform/record.h"
+#include "platform/settings.h"
+#include "platform/windows.h"
+#include "tests/support/scriptedmessages.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+class SampleWindow : public TfrmModelo {
+public:
+    explicit SampleWindow(QWidget* owner) : TfrmModelo(owner)
+    {
+        auto* layout = new QVBoxLayout(Panel2());
+        for (const char* name : {"edt1", "edt2"}) {
+            auto* e = new QLineEdit(Panel2());
+            e->setObjectName(name);
+            layout->addWidget(e);
+        }
+        memo = new QPlainTextEdit(Panel2());
+        layout->addWidget(memo);
+        auto* e3 = new QLineEdit(Panel2());
+        e3->setObjectName("edt3");
+        layout->addWidget(e3);
+        record = new TableRecord(Conn::MySqlDatabase1, "CadSistemas", "codsis", {"sistema"}, this);
+        list = new SqlListModel({{"sistema", "Sistema"}}, this);
+    }
+    QLineEdit* edit(const char* name) { return findChild<QLineEdit*>(name); }
+    QPlainTextEdit* memo;
+    TableRecord* record;
+    SqlListModel* list;
+};
+
+class TestBaseForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+    QTemporaryDir scratch;
+
+    void setSetting(const QString& key, const QVariant& value)
+    {
+        QSettings(db->settingsFile(), QSettings::IniFormat).setValue(key, value);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<TestDatabase>("baseform");
+        setSetting("paths/sys_txt_fallback", scratch.filePath("sys.txt"));
+    }
+
+    void enterMovesToNextFieldAndFocusedFieldIsYellow()
+    {
+        SampleWindow w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.edit("edt1")->setFocus();
+        QTRY_VERIFY(w.edit("edt1")->hasFocus());
+        QCOMPARE(w.edit("edt1")->palette().color(QPalette::Base), QColor(Qt::yellow));
+
+        QTest::keyClick(w.edit("edt1"), Qt::Key_Return);
+        QTRY_VERIFY(w.edit("edt2")->hasFocus());
+        QCOMPARE(w.edit("edt2")->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(w.edit("edt1")->palette().color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(w.isVisible());  // Enter never closes the window
+
+        // A multi-line field keeps Enter as a new line.
+        QTest::keyClick(w.edit("edt2"), Qt::Key_Return);
+        QTRY_VERIFY(w.memo->hasFocus());
+        QTest::keyClicks(w.memo, "a");
+        QTest::keyClick(w.memo, Qt::Key_Return);
+        QTest::keyClicks(w.memo, "b");
+        QCOMPARE(w.memo->toPlainText(), QString("a\nb"));
+        QVERIFY(w.memo->hasFocus());
+
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+    }
+
+    void windowStaysOnScreen()
+    {
+        SampleWindow w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.move(-50, -30);
+        QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(0, 0));
+        const QRect screen = w.screen()->geometry();
+        w.move(screen.width() - 10, 0);
+        QTRY_COMPARE(w.frameGeometry().right() + 1, screen.width());
+    }
+
+    void openerHoldsReferenceAndFreesWindowAndClosesDatasets()
+    {
+        QPointer<SampleWindow> seen;
+        bool referenced = false, openWhileShown = false, closedAfter = false;
+        Windows::setDriver([&](QDialog* d) {
+            seen = static_cast<SampleWindow*>(d);
+            referenced = Windows::current<SampleWindow>() == seen;
+            seen->record->open();
+            seen->list->open(Conn::UniConnection1, "select sistema from CadSistemas");
+            openWhileShown = seen->record->isActive() && seen->list->isActive();
+            d->accept();
+            closedAfter = !seen->record->isActive() && !seen->list->isActive();
+            return d->result();
+        });
+        QCOMPARE(Windows::open<SampleWindow>(nullptr), int(QDialog::Accepted));
+        QVERIFY(referenced && openWhileShown && closedAfter);
+        QVERIFY(seen.isNull());
+        QCOMPARE(Windows::current<SampleWindow>(), nullptr);
+
+        // Also when the window fails.
+        Windows::setDriver([&](QDialog* d) -> int {
+            seen = static_cast<SampleWindow*>(d);
+            throw std::runtime_error("falha");
+        });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Windows::open<SampleWindow>(nullptr));
+        QVERIFY(seen.isNull());
+        QCOMPARE(Windows::current<SampleWindow>(), nullptr);
+        Windows::setDriver({});
+    }
+
+    void remoteSupportToolPresentStartsWithoutQuestion()
+    {
+        const QString marker = scratch.filePath("started.txt");
+        const QString tool = scratch.filePath("tools/AA_v3");
+        QDir().mkpath(scratch.filePath("tools"));
+        QFile f(tool);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QString("#!/bin/sh\necho started > '%1'\n").arg(marker).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setSetting("remote_support/file", tool);
+
+        ScriptedMessages messages;
+        SampleWindow w(nullptr);
+        w.show();
+        QTest::keyClick(&w, Qt::Key_F12);
+        QTRY_VERIFY(QFile::exists(marker));
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    void remoteSupportToolMissing()
+    {
+        const QString tool = scratch.filePath("missing/AA_v3");
+        setSetting("remote_support/file", tool);
+        ScriptedMessages messages;
+        SampleWindow w(nullptr);
+        w.show();
+
+        messages.expectQuestion("Deseja baixar o programa Ammy Admin?", false);
+        QTest::keyClick(&w, Qt::Key_F12);
+        QVERIFY(messages.unexpected().isEmpty());
+        QVERIFY(messages.allAnswered());
+        QVERIFY(QDir(scratch.filePath("missing")).exists());  // the folder is made all the same
+        QVERIFY(!QFile::exists(tool));
+
+        // A download that is not the published program is never kept nor started.
+        setSetting("remote_support/url", "file://" + scratch.filePath("tools/AA_v3"));
+        setSetting("remote_support/sha256", QString(64, '0'));
+        messages.expectQuestion("Deseja baixar o programa Ammy Admin?", true);
+        if (!ShellUtils::TemInternet()) messages.expect(MessageIcon::Information, "Não há conectividade com a internet");
+        QTest::keyClick(&w, Qt::Key_F12);
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        QVERIFY(!QFile::exists(tool));
+    }
+
+    void temporaryFoldersCleanedOnlyOnServerWorkstation()
+    {
+        const QString temp = scratch.filePath("temp");
+        QDir().mkpath(temp + "/sub");
+        const auto touch = [](const QString& path) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        touch(temp + "/a.tmp");
+        touch(temp + "/sub/b.tmp");
+        setSetting("cleanup/temp_folders", QStringList{temp});
+
+        const auto writeSys = [&](const QByteArray& firstLine) {
+            QFile f(scratch.filePath("sys.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(firstLine + "\nsegunda linha\n");
+        };
+        writeSys("servidor.varnel.com.br");
+        { SampleWindow w(nullptr); }
+        QVERIFY(QFile::exists(temp + "/a.tmp"));
+
+        writeSys("localhost");
+        { SampleWindow w(nullptr); }
+        QVERIFY(!QFile::exists(temp + "/a.tmp"));
+        QVERIFY(QFile::exists(temp + "/sub/b.tmp"));  // sub-folders are left alone
+
+        // No folders configured: nothing is touched even on the server workstation.
+        touch(temp + "/c.tmp");
+        setSetting("cleanup/temp_folders", QStringList{});
+        { SampleWindow w(nullptr); }
+        QVERIFY(QFile::exists(temp + "/c.tmp"));
+        QFile::remove(scratch.filePath("sys.txt"));
+    }
+};
+
+VARNEL_TEST_MAIN(TestBaseForm)
+#include "tst_baseform.moc"

@@ -1,0 +1,59 @@
+#include "tests/support/privateserver.h"
+
+#include "platform/connections.h"
+#include "tests/support/testdb.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <stdexcept>
+
+PrivateServer::PrivateServer(const QString& settingsFile, int port, const QString& database, bool demo)
+    : settingsFile_(settingsFile), port_(port)
+{
+    start();
+    if (!database.isEmpty()) {
+        QStringList args{database, "4729"};
+        if (demo) args << "--demo";
+        script("load-database.sh", args);
+    }
+    QSettings s(settingsFile_, QSettings::IniFormat);
+    previousSocket_ = s.value("database/socket").toString();
+    previousDatabase_ = s.value("database/name").toString();
+    s.setValue("database/socket", dir_.filePath("mysqld.sock"));
+    if (!database.isEmpty()) s.setValue("database/name", database);
+    Connections::closeAll();
+}
+
+PrivateServer::~PrivateServer()
+{
+    try {
+        stop();
+    } catch (...) {
+    }
+    QSettings s(settingsFile_, QSettings::IniFormat);
+    s.setValue("database/socket", previousSocket_);
+    s.setValue("database/name", previousDatabase_);
+    Connections::closeAll();
+}
+
+void PrivateServer::stop()
+{
+    script("db.sh", {"stop"});
+}
+
+void PrivateServer::start()
+{
+    script("db.sh", {"start"});
+}
+
+void PrivateServer::script(const QString& name, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VARNEL_DB_DIR", dir_.path());
+    env.insert("VARNEL_DB_PORT", QString::number(port_));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TestDatabase::sourceDir() + "/scripts/" + name, args);
+    if (!p.waitForFinished(180000) || p.exitCode() != 0)
+        throw std::runtime_error((name + ": " + p.readAllStandardError()).toStdString());
+}
