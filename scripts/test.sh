@@ -4,8 +4,10 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
 export VARNEL_DB_DIR=$ROOT/build/test-mariadb
-export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3417}
+# A free port unless one is given, so that the test server never meets another server on this machine.
+export VARNEL_DB_PORT=${VARNEL_DB_PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
 export QT_QPA_PLATFORM=offscreen
+cmake -S "$ROOT" -B "$ROOT/build" -DVARNEL_TEST_DB_PORT="$VARNEL_DB_PORT" >/dev/null
 "$ROOT/scripts/db.sh" start
 trap '"$ROOT/scripts/db.sh" stop' EXIT
 cd "$ROOT/build"

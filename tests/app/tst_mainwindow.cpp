@@ -164,7 +164,7 @@ private slots:
     // the typed values stay, and the same save works once the server is back.
     void serverDownDuringSaveLosesNothing()
     {
-        PrivateServer server(db->settingsFile(), 3437, "own", true);
+        PrivateServer server(db->settingsFile(), "own", true);
         search("PANTANAL");
         selectClient(1);
         main->clientSearch()->DBGrid1DblClick();

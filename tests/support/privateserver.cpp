@@ -5,10 +5,20 @@
 
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <stdexcept>
 
-PrivateServer::PrivateServer(const QString& settingsFile, int port, const QString& database, bool demo)
-    : settingsFile_(settingsFile), port_(port)
+namespace {
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+}  // namespace
+
+PrivateServer::PrivateServer(const QString& settingsFile, const QString& database, bool demo)
+    : settingsFile_(settingsFile), port_(freePort())
 {
     start();
     if (!database.isEmpty()) {

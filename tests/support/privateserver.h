@@ -6,8 +6,8 @@
 
 class PrivateServer {
 public:
-    // Starts the server and loads the database (with the demo rows when asked) into it.
-    PrivateServer(const QString& settingsFile, int port, const QString& database = {}, bool demo = false);
+    // Starts the server on a free port and loads the database (with the demo rows when asked) into it.
+    explicit PrivateServer(const QString& settingsFile, const QString& database = {}, bool demo = false);
     ~PrivateServer();  // stops it and points the connections back at the shared server
 
     void stop();
