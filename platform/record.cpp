@@ -4,6 +4,7 @@
 #include "platform/sql.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
@@ -218,6 +219,11 @@ void TableRecord::bindFlag(QCheckBox* box, const QString& column)
     bindings_.push_back({box, column, Binding::Flag});
 }
 
+void TableRecord::bindLookup(QComboBox* box, const QString& column)
+{
+    bindings_.push_back({box, column, Binding::Lookup});
+}
+
 void TableRecord::showBinding(const Binding& b)
 {
     if (!b.widget) return;
@@ -226,6 +232,12 @@ void TableRecord::showBinding(const Binding& b)
         case Binding::Line: static_cast<QLineEdit*>(b.widget.data())->setText(text); break;
         case Binding::Memo: static_cast<QPlainTextEdit*>(b.widget.data())->setPlainText(text); break;
         case Binding::Flag: static_cast<QCheckBox*>(b.widget.data())->setChecked(text == "S"); break;
+        case Binding::Lookup: {
+            auto* box = static_cast<QComboBox*>(b.widget.data());
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(box->findData(value(b.column)));
+            break;
+        }
     }
 }
 
@@ -239,13 +251,25 @@ void TableRecord::readWidgets()
 {
     for (const Binding& b : bindings_) {
         if (!b.widget) continue;
-        QVariant v;
         switch (b.kind) {
-            case Binding::Line: v = lineText(static_cast<QLineEdit*>(b.widget.data())); break;
-            case Binding::Memo: v = static_cast<QPlainTextEdit*>(b.widget.data())->toPlainText(); break;
-            case Binding::Flag: v = static_cast<QCheckBox*>(b.widget.data())->isChecked() ? "S" : "N"; break;
+            case Binding::Line: {
+                // Only what the user typed: a value the field cannot show as stored is never rewritten.
+                auto* edit = static_cast<QLineEdit*>(b.widget.data());
+                if (edit->isModified()) editing_.setValue(b.column, lineText(edit));
+                break;
+            }
+            case Binding::Memo:
+                editing_.setValue(b.column, static_cast<QPlainTextEdit*>(b.widget.data())->toPlainText());
+                break;
+            case Binding::Flag:
+                editing_.setValue(b.column, static_cast<QCheckBox*>(b.widget.data())->isChecked() ? "S" : "N");
+                break;
+            case Binding::Lookup: {
+                auto* box = static_cast<QComboBox*>(b.widget.data());
+                if (box->currentIndex() >= 0) editing_.setValue(b.column, box->currentData());
+                break;
+            }
         }
-        editing_.setValue(b.column, v);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -45,9 +46,11 @@ public:
     void setValue(const QString& column, const QVariant& value);
     QVariant key() const;
 
+    // Bound widgets show the current row; on post, what the user changed in them is written.
     void bind(QLineEdit* edit, const QString& column);
     void bind(QPlainTextEdit* edit, const QString& column);
     void bindFlag(QCheckBox* box, const QString& column);  // checked is "S", unchecked "N"
+    void bindLookup(QComboBox* box, const QString& column);  // the items' data hold the codes
 
 signals:
     void stateChanged(TableRecord::State state);
@@ -57,7 +60,7 @@ private:
     struct Binding {
         QPointer<QObject> widget;
         QString column;
-        enum Kind { Line, Memo, Flag } kind;
+        enum Kind { Line, Memo, Flag, Lookup } kind;
     };
 
     QSqlRecord emptyRow() const;

@@ -10,25 +10,31 @@ DbError errorOf(const QSqlError& e)
     return DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
 }
 
-bool tryExec(QSqlQuery& q, const QString& statement, const QVariantList& values, bool prepared)
+enum class Stage { Done, Prepare, Execute };
+
+// Where a statement failed: a failed prepare has run nothing on the server.
+Stage tryExec(QSqlQuery& q, const QString& statement, const QVariantList& values, bool prepared)
 {
-    if (!prepared) return q.exec(statement);
-    if (!q.prepare(statement)) return false;
+    if (!prepared) return q.exec(statement) ? Stage::Done : Stage::Execute;
+    if (!q.prepare(statement)) return Stage::Prepare;
     for (const QVariant& v : values) q.addBindValue(v);
-    return q.exec();
+    return q.exec() ? Stage::Done : Stage::Execute;
 }
 
-// A lost link is reported once; the connection is closed so that it opens again. When the server had gone
-// away before the statement was sent, the statement was never run and is safely sent again on a new link.
+// A lost link is reported once; the connection is closed so that it opens again. When the statement cannot
+// have run (the link was found gone while preparing it, or before it was sent), it is sent again once on a
+// new link.
 QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, bool prepared)
 {
     for (int attempt = 0;; ++attempt) {
         QSqlQuery q(Connections::open(conn));
-        if (tryExec(q, statement, values, prepared)) return q;
+        const Stage failed = tryExec(q, statement, values, prepared);
+        if (failed == Stage::Done) return q;
         const QSqlError e = q.lastError();
         if (!Connections::isLinkError(e.nativeErrorCode())) throw errorOf(e);
         Connections::discard(conn);
-        if (attempt > 0 || e.nativeErrorCode() != "2006") throw errorOf(e);
+        const bool notRun = failed == Stage::Prepare || e.nativeErrorCode() == "2006";
+        if (attempt > 0 || !notRun) throw errorOf(e);
     }
 }
 }  // namespace

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(r.isEmpty());
 
         r.append({{"codcli", 77}, {"ativo", "S"}});
-        name.setText("JOSÉ D'ÁVILA");
+        QTest::keyClicks(&name, "JOSÉ D'ÁVILA");
         r.post();
         QCOMPARE(r.state(), TableRecord::State::Browse);
         const QVariant key = r.key();
@@ -82,14 +82,15 @@ private slots:
         // Only what changed is written: a column changed meanwhile by someone else survives.
         r.edit();
         db->exec("update cadsolicitante set email = 'outro@x.com' where codsolicitante = ?", {key});
-        name.setText("JOSE");
+        name.clear();
+        QTest::keyClicks(&name, "JOSE");
         r.post();
         QCOMPARE(db->scalar("select concat(nome, '|', email) from cadsolicitante where codsolicitante = ?", {key})
                      .toString(),
                  QString("JOSE|outro@x.com"));
 
         r.edit();
-        name.setText("DESCARTADO");
+        QTest::keyClicks(&name, " DESCARTADO");
         r.cancel();
         QCOMPARE(name.text(), QString("JOSE"));
 
@@ -114,6 +115,25 @@ private slots:
         r.post();
         QCOMPARE(db->scalar("select tel1 from cadsolicitante where codsolicitante = ?", {r.key()}).toString(),
                  QString("(67)99999-1234"));
+    }
+
+    // A stored value that the field's mask cannot show is left as it is unless the user types over it.
+    void untouchedFieldIsNeverRewritten()
+    {
+        db->exec("insert into cadsolicitante (codsolicitante, codcli, tel1, tel2) values (900, 9, '(67)98106-4848', '(67)98106-4848')");
+        TableRecord r(Conn::MySqlDatabase1, "cadsolicitante", "codsolicitante", {"tel1", "tel2"});
+        QLineEdit tel1, tel2;
+        tel1.setInputMask("(99)0000-0000;_");
+        tel2.setInputMask("(99)0000-0000;_");
+        r.bind(&tel1, "tel1");
+        r.bind(&tel2, "tel2");
+        r.open("codsolicitante = ?", {900});
+        r.edit();
+        tel2.clear();
+        QTest::keyClicks(&tel2, "6733214455");
+        r.post();
+        QCOMPARE(db->scalar("select concat(tel1, ' ', tel2) from cadsolicitante where codsolicitante = 900").toString(),
+                 QString("(67)98106-4848 (67)3321-4455"));
     }
 
     void listFetchesAsItScrollsAndSortsByTitleRule()

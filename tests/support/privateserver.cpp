@@ -30,7 +30,7 @@ PrivateServer::PrivateServer(const QString& settingsFile, const QString& databas
     previousSocket_ = s.value("database/socket").toString();
     previousDatabase_ = s.value("database/name").toString();
     s.setValue("database/socket", dir_.filePath("mysqld.sock"));
-    if (!database.isEmpty()) s.setValue("database/name", database);
+    s.setValue("database/name", database.isEmpty() ? QString("mysql") : database);
     Connections::closeAll();
 }
 
