@@ -45,6 +45,13 @@ class TestMainWindow : public QObject {
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, text);
+    }
+
     SqlListModel* clients() const { return main->clientSearch()->qryClientes(); }
 
     void selectClient(int codcli)
@@ -128,10 +135,7 @@ private slots:
         QCOMPARE(find<QLineEdit>("edtCliente")->text(), QString("D'AVILA COMERCIO LTDA"));
         QVERIFY(find<QLineEdit>("edtCliente")->isReadOnly());
 
-        auto* tel2 = find<QLineEdit>("edtTel2");
-        tel2->clear();
-        QTest::keyClick(tel2, Qt::Key_Home);
-        QTest::keyClicks(tel2, "67912345678");
+        typeInto(find<QLineEdit>("edtTel2"), "67912345678");
         auto* email = find<QLineEdit>("edtEmail");
         email->clear();
         QTest::keyClicks(email, "Compras@DAVILA.com.br");
@@ -153,7 +157,7 @@ private slots:
         selectClient(1);
         emit find<DataGrid>("DBGrid1")->doubleClicked(clients()->index(0, 0));
         QVERIFY(find<QFrame>("Panel9")->isVisible());
-        find<QLineEdit>("edtTel1")->setText("(11)11111-1111");
+        typeInto(find<QLineEdit>("edtTel1"), "11111111111");
         find<QPushButton>("btnCancelar")->click();
         QVERIFY(!find<QFrame>("Panel9")->isVisible());
         QVERIFY(find<DataGrid>("DBGrid1")->isEnabled());
@@ -169,7 +173,7 @@ private slots:
         selectClient(1);
         main->clientSearch()->DBGrid1DblClick();
         auto* tel3 = find<QLineEdit>("edtTel3");
-        tel3->setText("(67)93333-4444");
+        typeInto(tel3, "67933334444");
 
         server.stop();
         ScriptedMessages messages;
