@@ -5,6 +5,7 @@
 #include "app/workstation.h"
 #include "platform/dataset.h"
 #include "platform/settings.h"
+#include "platform/widgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -133,9 +134,5 @@ void TfrmModelo::done(int result)
 
 void TfrmModelo::highlightFocused(QWidget* now)
 {
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, edit == now ? QColor(Qt::yellow) : QColor(Qt::white));
-        edit->setPalette(p);
-    }
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) paintBase(edit, edit == now ? QColor(Qt::yellow) : QColor(Qt::white));
 }

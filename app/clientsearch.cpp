@@ -5,12 +5,14 @@
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/textcase.h"
+#include "platform/widgets.h"
 
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,11 +26,7 @@ QLineEdit* panelField(QFormLayout* form, const QString& caption, const QString& 
     auto* edit = new QLineEdit(form->parentWidget());
     edit->setObjectName(name);
     edit->setReadOnly(!editable);
-    if (editable) {
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, Qt::yellow);
-        edit->setPalette(p);
-    }
+    if (editable) paintBase(edit, Qt::yellow);
     form->addRow(caption, edit);
     return edit;
 }
@@ -81,6 +79,17 @@ ClientQuickSearch::ClientQuickSearch(QWidget* parent) : QWidget(parent)
     buildCorrectionPanel();
     page->addWidget(Panel9);
 
+    auto* menu = new QMenu(DBGrid1);
+    QAction* openTicket = menu->addAction("Abertura de Chamado");
+    openTicket->setObjectName("Action2");
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this, menu, openTicket](const QPoint& p) {
+        openTicket->setEnabled(bool(Action2) && selectedClient().isValid());
+        menu->popup(DBGrid1->viewport()->mapToGlobal(p));
+    });
+    connect(openTicket, &QAction::triggered, this, [this] {
+        if (Action2) Action2();
+    });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { search(Edit1->text()); });
     connect(DBGrid1, &DataGrid::rowActivated, this, &ClientQuickSearch::DBGrid1DblClick);
     connect(qryClientes_, &QAbstractItemModel::modelReset, this, &ClientQuickSearch::updateCount);
@@ -171,6 +180,12 @@ QVariant ClientQuickSearch::selectedClient() const
 {
     const int row = DBGrid1->currentRowIndex();
     return row < 0 ? QVariant() : qryClientes_->value(row, "codcli");
+}
+
+QString ClientQuickSearch::selectedCnpj() const
+{
+    const int row = DBGrid1->currentRowIndex();
+    return row < 0 ? QString() : qryClientes_->value(row, "cnpj").toString();
 }
 
 void ClientQuickSearch::DBGrid1DblClick()

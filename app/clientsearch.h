@@ -1,6 +1,7 @@
 #pragma once
 // The main window's client quick search, with the quick correction of a client's phones and e-mail.
 #include <QWidget>
+#include <functional>
 
 class DataGrid;
 class QFrame;
@@ -28,6 +29,11 @@ public:
     DataGrid* grid() const { return DBGrid1; }
     // The selected client's code, or an invalid value.
     QVariant selectedClient() const;
+    // The selected client's CNPJ, or an empty text.
+    QString selectedCnpj() const;
+
+    // "Abertura de Chamado" on the grid's menu; set once the ticket window exists.
+    std::function<void()> Action2;
 
 private:
     void buildCorrectionPanel();

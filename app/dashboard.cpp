@@ -6,6 +6,7 @@
 #include "platform/listmodel.h"
 #include "platform/session.h"
 #include "platform/sql.h"
+#include "platform/widgets.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -32,18 +33,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int points = 10)
     return l;
 }
 
-QLineEdit* readOnlyField(const QString& name, const QColor& colour, QWidget* parent)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    if (colour.isValid()) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, colour);
-        e->setPalette(p);
-    }
-    return e;
-}
 }  // namespace
 
 TicketDashboard::TicketDashboard(QWidget* parent) : QWidget(parent)
@@ -94,17 +83,15 @@ TicketDashboard::TicketDashboard(QWidget* parent) : QWidget(parent)
 
     auto* details = new QGroupBox("DETALHES", this);
     auto* detailLayout = new QVBoxLayout(details);
-    edtTipo = readOnlyField("DBEditTipo", QColor(0xFF, 0xDD, 0xDD), details);
+    edtTipo = readOnlyField("DBEditTipo", details, QColor(0xFF, 0xDD, 0xDD));
     memComplemento = new QPlainTextEdit(details);
     memComplemento->setObjectName("DBMemoComplemento");
     memComplemento->setReadOnly(true);
-    QPalette yellow = memComplemento->palette();
-    yellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x80));
-    memComplemento->setPalette(yellow);
+    paintBase(memComplemento, QColor(0xFF, 0xFF, 0x80));
     detailLayout->addWidget(edtTipo);
     detailLayout->addWidget(memComplemento, 1);
     for (int i = 0; i < 3; ++i) {
-        edtTel[i] = readOnlyField(QString("DBEditTel%1").arg(i + 1), {}, details);
+        edtTel[i] = readOnlyField(qPrintable(QString("DBEditTel%1").arg(i + 1)), details);
         detailLayout->addWidget(edtTel[i]);
     }
 

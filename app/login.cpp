@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "platform/sql.h"
 #include "platform/textcase.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 
 #include <QApplication>
@@ -26,12 +27,6 @@ namespace {
 const QString kLoginQuery =
     "select * from cadusuario, cadperfil where cadusuario.perfil = cadperfil.codperfil and login = ? and ";
 
-void paintField(QLineEdit* edit, bool focused)
-{
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, focused ? QColor(Qt::yellow) : QColor(Qt::white));
-    edit->setPalette(p);
-}
 }  // namespace
 
 TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
@@ -128,9 +123,9 @@ bool TLogin::eventFilter(QObject* watched, QEvent* event)
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn: paintField(edit, true); break;
+        case QEvent::FocusIn: paintBase(edit, Qt::yellow); break;
         case QEvent::FocusOut: {
-            paintField(edit, false);
+            paintBase(edit, Qt::white);
             // Leaving the password field for another control is the login attempt; switching to another
             // application is not.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/clientsearch.h"
+#include "app/commandwindow.h"
 #include "app/dashboard.h"
 #include "app/login.h"
 #include "app/shelltexts.h"
@@ -8,6 +9,9 @@
 #include "platform/connections.h"
 #include "platform/session.h"
 #include "platform/windows.h"
+#include "tickets/closing.h"
+#include "tickets/ticketlinks.h"
+#include "tickets/ticketwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +63,7 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
     pages_->setCurrentIndex(0);
     setCentralWidget(pages_);
 
+    connectTicketWindows();
     buildToolbar();
     buildMenus();
     buildStatusBar();
@@ -66,6 +71,17 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
     auto* f11 = new QShortcut(Qt::Key_F11, this);
     connect(f11, &QShortcut::activated, this, &QWidget::close);
     resize(1280, 800);
+}
+
+void TfrmPincipal::connectTicketWindows()
+{
+    TicketLinks::refreshDashboard = [this] { dashboard_->btnAtualizar()->click(); };
+    dashboard_->openSelectedTicket = [this] { Windows::open<TfrmAberturaChamado>(this, dashboard_->selectedTicket()); };
+    dashboard_->closeSelectedTicket = [this] { Windows::open<TfrmEncerramento>(this, dashboard_->selectedTicket()); };
+    clientSearch_->Action2 = [this] {
+        Session::current().cnpjChamado = clientSearch_->selectedCnpj();
+        Windows::open<TfrmAberturaChamado>(this);
+    };
 }
 
 TfrmPincipal* TfrmPincipal::instance()
@@ -94,7 +110,8 @@ void TfrmPincipal::buildToolbar()
         QStyle::StandardPixmap icon;
     } buttons[] = {
         {{"btnCadCli", "Clientes", {}}, QStyle::SP_DirHomeIcon},
-        {{"SpeedButton4", "Chamados", {}}, QStyle::SP_MessageBoxInformation},
+        {{"SpeedButton4", "Chamados", [this] { Windows::open<TfrmAberturaChamado>(this); }},
+         QStyle::SP_MessageBoxInformation},
         {{"SpeedButton3", "Contatos", {}}, QStyle::SP_FileDialogContentsView},
         {{"AdvGlowButton4", "Pagamentos", {}}, QStyle::SP_ArrowUp},
         {{"AdvGlowButton7", "Recebíveis", {}}, QStyle::SP_ArrowDown},
@@ -144,7 +161,7 @@ void TfrmPincipal::buildMenus()
     QMenu* operations = menuBar()->addMenu("Operações");
     const Entry operationEntries[] = {
         {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar", {}},
-        {"Executor", "Executor", {}},
+        {"Executor", "Executor", [this] { TfrmExceutor::openFor(this); }},
     };
     for (const Entry& e : operationEntries) operations->addAction(entryAction(e, operations));
 }

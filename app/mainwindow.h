@@ -46,6 +46,7 @@ private:
         std::function<void()> open;  // empty: the window is not part of this build yet
     };
 
+    void connectTicketWindows();
     void buildToolbar();
     void buildMenus();
     void buildStatusBar();

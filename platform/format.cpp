@@ -49,3 +49,19 @@ QString Format::display(const QVariant& value, const QString& mask)
         default: return value.toString();
     }
 }
+
+QVariant Format::fromDisplay(const QString& text, QMetaType type)
+{
+    const QString t = text.trimmed();
+    switch (type.id()) {
+        case QMetaType::QDate: return t.isEmpty() ? QVariant() : QVariant(QDate::fromString(t, "dd/MM/yyyy"));
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return t.isEmpty() ? QVariant() : QVariant(QString(t).remove('.').replace(',', '.').toDouble());
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return t.isEmpty() ? QVariant() : QVariant(t.toLongLong());
+        default: return text;
+    }
+}

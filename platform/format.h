@@ -11,4 +11,7 @@ QString number(double value, const QString& mask);
 QString date(const QDate& d);
 // A database value for display: dates as dd/mm/yyyy, times as hh:mm:ss, numbers by mask when one is given.
 QString display(const QVariant& value, const QString& mask = {});
+// The value a field typed as shown by display() stands for, for a column of the given type; an empty text is
+// no value.
+QVariant fromDisplay(const QString& text, QMetaType type);
 }  // namespace Format

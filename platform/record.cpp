@@ -1,10 +1,13 @@
 #include "platform/record.h"
 
 #include "platform/dberror.h"
+#include "platform/fieldtext.h"
+#include "platform/format.h"
 #include "platform/sql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
@@ -16,15 +19,6 @@ QString quoted(const QString& identifier)
     return '`' + identifier + '`';
 }
 
-// A masked field left blank still shows its literals; it holds nothing.
-QString lineText(const QLineEdit* edit)
-{
-    const QString text = edit->text();
-    if (edit->inputMask().isEmpty()) return text;
-    for (const QChar c : text)
-        if (c.isLetterOrNumber()) return text;
-    return {};
-}
 }  // namespace
 
 TableRecord::TableRecord(Conn conn, QString table, QString keyColumn, QStringList columns, QObject* parent)
@@ -224,13 +218,26 @@ void TableRecord::bindLookup(QComboBox* box, const QString& column)
     bindings_.push_back({box, column, Binding::Lookup});
 }
 
+void TableRecord::bindDate(QDateEdit* edit, const QString& column)
+{
+    edit->setSpecialValueText(" ");
+    bindings_.push_back({edit, column, Binding::Date});
+}
+
 void TableRecord::showBinding(const Binding& b)
 {
     if (!b.widget) return;
-    const QString text = value(b.column).toString();
+    const QString text = Format::display(value(b.column));
     switch (b.kind) {
         case Binding::Line: static_cast<QLineEdit*>(b.widget.data())->setText(text); break;
         case Binding::Memo: static_cast<QPlainTextEdit*>(b.widget.data())->setPlainText(text); break;
+        case Binding::Date: {
+            auto* edit = static_cast<QDateEdit*>(b.widget.data());
+            const QSignalBlocker quiet(edit);
+            const QDate d = value(b.column).toDate();
+            edit->setDate(d.isValid() ? d : edit->minimumDate());
+            break;
+        }
         case Binding::Flag: static_cast<QCheckBox*>(b.widget.data())->setChecked(text == "S"); break;
         case Binding::Lookup: {
             auto* box = static_cast<QComboBox*>(b.widget.data());
@@ -255,7 +262,8 @@ void TableRecord::readWidgets()
             case Binding::Line: {
                 // Only what the user typed: a value the field cannot show as stored is never rewritten.
                 auto* edit = static_cast<QLineEdit*>(b.widget.data());
-                if (edit->isModified()) editing_.setValue(b.column, lineText(edit));
+                if (edit->isModified())
+                    editing_.setValue(b.column, Format::fromDisplay(fieldText(edit), editing_.field(b.column).metaType()));
                 break;
             }
             case Binding::Memo:
@@ -267,6 +275,11 @@ void TableRecord::readWidgets()
             case Binding::Lookup: {
                 auto* box = static_cast<QComboBox*>(b.widget.data());
                 if (box->currentIndex() >= 0) editing_.setValue(b.column, box->currentData());
+                break;
+            }
+            case Binding::Date: {
+                auto* edit = static_cast<QDateEdit*>(b.widget.data());
+                editing_.setValue(b.column, edit->date() == edit->minimumDate() ? QVariant() : QVariant(edit->date()));
                 break;
             }
         }

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -51,6 +52,10 @@ public:
     void bind(QPlainTextEdit* edit, const QString& column);
     void bindFlag(QCheckBox* box, const QString& column);  // checked is "S", unchecked "N"
     void bindLookup(QComboBox* box, const QString& column);  // the items' data hold the codes
+    void bindDate(QDateEdit* edit, const QString& column);    // its minimum date stands for no date
+
+    // Shows the current row in the bound widgets again (after their lists were reloaded).
+    void showRow();
 
 signals:
     void stateChanged(TableRecord::State state);
@@ -60,12 +65,11 @@ private:
     struct Binding {
         QPointer<QObject> widget;
         QString column;
-        enum Kind { Line, Memo, Flag, Lookup } kind;
+        enum Kind { Line, Memo, Flag, Lookup, Date } kind;
     };
 
     QSqlRecord emptyRow() const;
     void checkDeclaredColumns() const;
-    void showRow();
     void showBinding(const Binding& b);
     void readWidgets();
     void setState(State s);

@@ -1,0 +1,62 @@
+#include "app/commandwindow.h"
+
+#include "platform/messages.h"
+#include "platform/session.h"
+#include "platform/windows.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmExceutor::TfrmExceutor(QWidget* owner) : TfrmModelo(owner)
+{
+    setObjectName("frmExceutor");
+    setWindowTitle("EXECUTOR DE COMANDO");
+    auto* bar = new QHBoxLayout(Panel1());
+    auto* run = new QPushButton("EXECUTAR", Panel1());
+    run->setObjectName("btnSalvar");
+    auto* leave = new QPushButton("Sair", Panel1());
+    leave->setObjectName("btnCancelar");
+    for (QPushButton* b : {run, leave}) {
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+    }
+    bar->addStretch();
+
+    Memo1 = new QPlainTextEdit(Panel2());
+    Memo1->setObjectName("Memo1");
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setMinimumSize(760, 420);
+    (new QVBoxLayout(Panel2()))->addWidget(Memo1);
+
+    connect(run, &QPushButton::clicked, this, &TfrmExceutor::btnSalvarClick);
+    connect(leave, &QPushButton::clicked, this, &TfrmExceutor::btnCancelarClick);
+}
+
+void TfrmExceutor::openFor(QWidget* owner)
+{
+    if (!Session::current().isMaster()) {
+        Messages::noAccess();
+        return;
+    }
+    Windows::open<TfrmExceutor>(owner);
+}
+
+void TfrmExceutor::btnSalvarClick()
+{
+    // Running the typed text is this window's job; a refused statement leaves it in the memo for correction.
+    Sql::execTyped(Conn::UniConnection1, Memo1->toPlainText());
+    Messages::warn("Comando executado com sucesso");
+}
+
+void TfrmExceutor::btnCancelarClick()
+{
+    accept();
+}
+
+bool TfrmExceutor::FormKeyPress(QKeyEvent*)
+{
+    return false;  // the statement takes line breaks
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Runs a statement typed by the master user, for repairs and one-off maintenance.
+#include "app/baseform.h"
+
+class QPlainTextEdit;
+
+class TfrmExceutor : public TfrmModelo {
+    Q_OBJECT
+public:
+    explicit TfrmExceutor(QWidget* owner);
+
+    // Opens the window for the master user; anyone else is refused.
+    static void openFor(QWidget* owner);
+
+    void btnSalvarClick();
+    void btnCancelarClick();
+
+protected:
+    bool FormKeyPress(QKeyEvent* event) override;
+
+private:
+    QPlainTextEdit* Memo1;
+};

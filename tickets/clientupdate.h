@@ -1,0 +1,20 @@
+#pragma once
+// Lets the technician correct the ticket client's name, address and phones; leaving always saves.
+#include "app/baseform.h"
+
+class QPushButton;
+class TableRecord;
+
+class TfrmAtualizaCadCli : public TfrmModelo {
+    Q_OBJECT
+public:
+    TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli);
+
+    void btnSairClick();
+
+protected:
+    bool FormKeyDown(QKeyEvent* event) override;
+
+private:
+    TableRecord* tblCliente;
+};

@@ -1,0 +1,445 @@
+#include "tickets/ticketwindow.h"
+
+#include "app/textutils.h"
+#include "platform/dberror.h"
+#include "platform/exithandler.h"
+#include "platform/fieldtext.h"
+#include "platform/lookupcombo.h"
+#include "platform/messages.h"
+#include "platform/record.h"
+#include "platform/session.h"
+#include "platform/textcase.h"
+#include "platform/widgets.h"
+#include "platform/windows.h"
+#include "tickets/clientupdate.h"
+#include "tickets/closing.h"
+#include "tickets/followups.h"
+#include "tickets/requesterpanel.h"
+#include "tickets/responsibles.h"
+#include "tickets/ticketlinks.h"
+#include "tickets/ticketqueries.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kClientNotFound = "Cliente não encotrado";
+
+}  // namespace
+
+TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboardTicket) : TfrmModelo(owner)
+{
+    setObjectName("frmAberturaChamado");
+    setWindowTitle("Chamados de Clientes");
+    tblChamado_ = new TableRecord(Conn::DbRemoto, "CadChamados", "CodChamado", TicketQueries::kTicketColumns, this);
+    tblChamado_->setObjectName("tblChamado");
+    buildTopBar();
+    buildBody();
+    connect(tblChamado_, &TableRecord::rowChanged, this, &TfrmAberturaChamado::showResponsible);
+
+    openLists();
+    edtPrevisao->setVisible(Session::current().isMaster());
+    edtPrevisaoTexto->setVisible(!Session::current().isMaster());
+    setState(TicketState::Empty);
+
+    if (Session::current().abrirChamadoSelecionado == "S" && dashboardTicket.isValid()) {
+        loadTicket(dashboardTicket);
+        try {
+            btnAlterarClick();
+        } catch (const DbError&) {
+            // The ticket stays shown for reading.
+        }
+    }
+    followUps_->load(tblChamado_->key());
+}
+
+void TfrmAberturaChamado::buildTopBar()
+{
+    auto* bar = new QHBoxLayout(Panel1());
+    const auto button = [&](const QString& caption, const char* name, void (TfrmAberturaChamado::*handler)()) {
+        auto* b = new QPushButton(caption, Panel1());
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    btnNovo = button("Novo", "btnNovo", &TfrmAberturaChamado::btnNovoClick);
+    btnAlterar = button("Editar", "btnAlterar", &TfrmAberturaChamado::btnAlterarClick);
+    btnSalvar = button("Salvar", "btnSalvar", &TfrmAberturaChamado::btnSalvarClick);
+    btnCancelar = button("Cancelar", "btnCancelar", &TfrmAberturaChamado::btnCancelarClick);
+    btnExcluir = button("Excluir", "btnExcluir", &TfrmAberturaChamado::btnExcluirClick);
+    btnSair = button("Sair [ESC]", "btnSair", &TfrmAberturaChamado::btnSairClick);
+    bar->addStretch();
+    btnEncerrar = button("ENCERRAR CHAMADO", "btnEncerrar", &TfrmAberturaChamado::btnEncerrarClick);
+}
+
+void TfrmAberturaChamado::buildBody()
+{
+    QWidget* body = Panel2();
+    auto* grid = new QGridLayout(body);
+    int row = 0;
+    const auto label = [&](const QString& text, int r, int c) { grid->addWidget(new QLabel(text, body), r, c); };
+
+    auto* dtChamado = readOnlyField("edtDtChamado", body);
+    auto* hrChamado = readOnlyField("edtHrChamado", body);
+    DBLookupComboBox1 = new LookupCombo(body);
+    DBLookupComboBox1->setObjectName("DBLookupComboBox1");
+    edtPrevisaoTexto = readOnlyField("edtDtPrevisao", body);
+    edtPrevisao = new QDateEdit(body);
+    edtPrevisao->setObjectName("edtPrevisao");
+    edtPrevisao->setDisplayFormat("dd/MM/yyyy");
+    edtPrevisao->setCalendarPopup(true);
+    edtPrevisao->setMinimumDate(QDate(1900, 1, 1));
+    label("Dt. Abertura:", row, 0);
+    grid->addWidget(dtChamado, row, 1);
+    label("Hr. Abertura:", row, 2);
+    grid->addWidget(hrChamado, row, 3);
+    label("Tipo:", row, 4);
+    grid->addWidget(DBLookupComboBox1, row, 5);
+    label("Dt. Previsão:", row, 6);
+    auto* forecast = new QHBoxLayout;
+    forecast->addWidget(edtPrevisaoTexto);
+    forecast->addWidget(edtPrevisao);
+    grid->addLayout(forecast, row++, 7);
+
+    edtCNPJ = new QLineEdit(body);
+    edtCNPJ->setObjectName("edtCNPJ");
+    edtCNPJ->setInputMask("99.999.999/9999-99;_");
+    edtCodCli = new QLineEdit(body);
+    edtCodCli->setObjectName("edtCodCli");
+    edtCliente = readOnlyField("edtCliente", body);
+    edtFantasia = readOnlyField("edtFantasia", body);
+    edtTelefones = readOnlyField("edtTelefones", body);
+    label("CNPJ", row, 0);
+    grid->addWidget(edtCNPJ, row, 1);
+    label("Codigo:", row, 2);
+    grid->addWidget(edtCodCli, row++, 3);
+    label("CLIENTE..:", row, 0);
+    grid->addWidget(edtCliente, row++, 1, 1, 7);
+    label("FANTASIA.:", row, 0);
+    grid->addWidget(edtFantasia, row++, 1, 1, 7);
+    label("TELEFONES:", row, 0);
+    grid->addWidget(edtTelefones, row++, 1, 1, 7);
+
+    requesters_ = new RequesterPanel(body);
+    grid->addWidget(requesters_, row++, 0, 1, 8);
+
+    DBLookupComboBox2 = new LookupCombo(body);
+    DBLookupComboBox2->setObjectName("DBLookupComboBox2");
+    edtResponsavel = readOnlyField("edtResponsavel", body);
+    DBLookupComboBox4 = new LookupCombo(body);
+    DBLookupComboBox4->setObjectName("DBLookupComboBox4");
+    label("Técnico:", row, 0);
+    grid->addWidget(DBLookupComboBox2, row, 1);
+    label("Responsável:", row, 2);
+    grid->addWidget(edtResponsavel, row, 3);
+    label("Sistema:", row, 4);
+    grid->addWidget(DBLookupComboBox4, row++, 5);
+
+    auto* assumir = new QPushButton("ASSUMIR CHAMADO", body);
+    assumir->setObjectName("btnAssumir");
+    auto* atualizar = new QPushButton("ATUALIZAR CADASTRO DO CLIENTE", body);
+    atualizar->setObjectName("btnAtualizaCliente");
+    grid->addWidget(assumir, row, 1, 1, 2);
+    grid->addWidget(atualizar, row++, 3, 1, 3);
+
+    DBEdit1 = new QLineEdit(body);
+    DBEdit1->setObjectName("DBEdit1");
+    DBEdit1->setMaxLength(80);
+    TextCase::forceUpper(DBEdit1);
+    label("Assunto/Rotina:", row, 0);
+    grid->addWidget(DBEdit1, row++, 1, 1, 7);
+
+    auto* detail = new QGroupBox("DETALHAMENTO/SOLICITAÇÃO", body);
+    DBMemo1 = new QPlainTextEdit(detail);
+    DBMemo1->setObjectName("DBMemo1");
+    paintBase(DBMemo1, QColor(0xFF, 0xE6, 0xE6));
+    (new QVBoxLayout(detail))->addWidget(DBMemo1);
+    grid->addWidget(detail, row++, 0, 1, 8);
+
+    auto* solution = new QGroupBox("SOLUÇÃO", body);
+    pages_ = new QTabWidget(solution);
+    pages_->setObjectName("PageControl1");
+    followUps_ = new FollowUps(pages_);
+    memSolucao = new QPlainTextEdit(pages_);
+    memSolucao->setObjectName("memSolucao");
+    memSolucao->setReadOnly(true);
+    pages_->addTab(memSolucao, "Solução");
+    (new QVBoxLayout(solution))->addWidget(pages_);
+    grid->addWidget(solution, row++, 0, 1, 8);
+    body->setMinimumWidth(980);
+
+    tblChamado_->bind(dtChamado, "DtChamado");
+    tblChamado_->bind(hrChamado, "HrChamado");
+    tblChamado_->bindLookup(DBLookupComboBox1, "Tipo");
+    tblChamado_->bind(edtPrevisaoTexto, "DtPrevisao");
+    tblChamado_->bindDate(edtPrevisao, "DtPrevisao");
+    tblChamado_->bind(edtCNPJ, "CNPJ");
+    tblChamado_->bind(edtCodCli, "codcli");
+    tblChamado_->bindLookup(requesters_->list(), "CodSolicitante");
+    tblChamado_->bindLookup(DBLookupComboBox2, "codtecnico");
+    tblChamado_->bindLookup(DBLookupComboBox4, "codsis");
+    tblChamado_->bind(DBEdit1, "Assunto");
+    tblChamado_->bind(DBMemo1, "Complemento");
+    tblChamado_->bind(memSolucao, "solucao");
+
+    onExit(edtCNPJ, [this] { edtCNPJExit(); });
+    onExit(edtCodCli, [this] { edtCodCliExit(); });
+    connect(DBLookupComboBox1, &QComboBox::activated, this, &TfrmAberturaChamado::typeChosen);
+    connect(assumir, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAssumirClick);
+    connect(atualizar, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAtualizaClienteClick);
+    connect(requesters_, &RequesterPanel::saved, this, [this](const QVariant& code) {
+        if (!editing()) {
+            Messages::warn("Solicitante não informado");
+            return;
+        }
+        tblChamado_->setValue("CodSolicitante", code);
+    });
+}
+
+void TfrmAberturaChamado::openLists()
+{
+    DBLookupComboBox1->setSource(Conn::UniConnection1, TicketQueries::kTypes, "CodTipo", "Descricao");
+    DBLookupComboBox2->setSource(Conn::UniConnection1, TicketQueries::kActiveUsers, "codusur", "login");
+    DBLookupComboBox4->setSource(Conn::UniConnection1, TicketQueries::kProducts, "codsis", "sistema");
+    for (LookupCombo* list : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox4}) list->reload();
+    tblChamado_->showRow();
+}
+
+bool TfrmAberturaChamado::editing() const
+{
+    const auto s = tblChamado_->state();
+    return s == TableRecord::State::Insert || s == TableRecord::State::Edit;
+}
+
+void TfrmAberturaChamado::setState(TicketState state)
+{
+    state_ = state;
+    const TicketButtons b = buttonsFor(state);
+    btnNovo->setEnabled(b.novo);
+    btnAlterar->setEnabled(b.editar);
+    btnSalvar->setEnabled(b.salvar);
+    btnCancelar->setEnabled(b.cancelar);
+    btnExcluir->setEnabled(b.excluir);
+    btnSair->setEnabled(b.sair);
+    const bool edit = state == TicketState::Editing;
+    for (QLineEdit* e : {edtCNPJ, edtCodCli, DBEdit1}) e->setReadOnly(!edit);
+    DBMemo1->setReadOnly(!edit);
+    edtPrevisao->setEnabled(edit);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox4, requesters_})
+        w->setEnabled(edit);
+}
+
+void TfrmAberturaChamado::loadTicket(const QVariant& ticket)
+{
+    tblChamado_->open("CodChamado = ?", {ticket});
+    showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {tblChamado_->value("CNPJ")}));
+    tblChamado_->showRow();
+}
+
+void TfrmAberturaChamado::showClient(const std::optional<QSqlRecord>& client)
+{
+    client_ = client.value_or(QSqlRecord());
+    edtCliente->setText(client_.value("cliente").toString());
+    edtFantasia->setText(client_.value("fantasia").toString());
+    QStringList phones;
+    for (const char* f : {"tel1", "tel2", "tel3"})
+        if (!client_.value(f).toString().isEmpty()) phones << client_.value(f).toString();
+    edtTelefones->setText(phones.join("   "));
+    requesters_->load(client ? client_.value("codcli") : QVariant(0));
+}
+
+void TfrmAberturaChamado::showResponsible()
+{
+    const QVariant code = tblChamado_->value("codresponsavel");
+    edtResponsavel->setText(
+        code.isNull() ? QString()
+                      : Sql::scalar(Conn::UniConnection1, "select login from cadusuario where codusur = ?", {code})
+                            .toString());
+}
+
+void TfrmAberturaChamado::btnNovoClick()
+{
+    pages_->setCurrentIndex(0);
+    openLists();
+    const Session& session = Session::current();
+    tblChamado_->open("1 = 0");
+    tblChamado_->append({{"DtChamado", QDate::currentDate()},
+                         {"HrChamado", QTime::currentTime()},
+                         {"Tipo", 1},
+                         {"codtecnico", session.codUsuario.toInt()},
+                         {"codresponsavel", session.codUsuario.toInt()},
+                         {"codsis", 3},
+                         {"codcli", 0}});
+    showClient(std::nullopt);
+    const bool preset = !session.cnpjChamado.isEmpty();
+    if (preset) {
+        tblChamado_->setValue("CNPJ", session.cnpjChamado);
+        edtCNPJExit();
+    }
+    // The ticket exists, with its number, from this moment on.
+    tblChamado_->post();
+    tblChamado_->edit();
+    setState(TicketState::Editing);
+    edtCNPJ->setEnabled(!preset);
+    edtCodCli->setEnabled(!preset);
+    followUps_->load(tblChamado_->key());
+    DBEdit1->setFocus();
+}
+
+void TfrmAberturaChamado::edtCNPJExit()
+{
+    if (!editing()) return;
+    const QString cnpj = edtCNPJ->isModified() ? fieldText(edtCNPJ) : tblChamado_->value("CNPJ").toString();
+    const auto client = Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {cnpj});
+    tblChamado_->setValue("CNPJ", cnpj);
+    tblChamado_->setValue("codcli", client ? client->value("codcli") : QVariant(0));
+    showClient(client);
+    if (!client) Messages::warn(kClientNotFound);
+}
+
+void TfrmAberturaChamado::edtCodCliExit()
+{
+    if (!editing()) return;
+    bool numeric = false;
+    const QString typed = edtCodCli->text().trimmed();
+    const qlonglong code = typed.isEmpty() ? 0 : typed.toLongLong(&numeric);
+    const auto client = (typed.isEmpty() || numeric)
+                            ? Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {code})
+                            : std::nullopt;
+    tblChamado_->setValue("codcli", client ? client->value("codcli") : QVariant(typed.isEmpty() || !numeric ? 0 : code));
+    tblChamado_->setValue("CNPJ", client ? client->value("cnpj").toString() : QString("0"));
+    showClient(client);
+    if (!client) Messages::warn(kClientNotFound);
+}
+
+void TfrmAberturaChamado::typeChosen()
+{
+    if (!editing()) return;
+    const QSqlRecord type = DBLookupComboBox1->currentRow();
+    tblChamado_->setValue("Tipo", type.value("CodTipo"));
+    tblChamado_->setValue("DtPrevisao", QDate::currentDate().addDays(type.value("Dias").toInt()));
+}
+
+void TfrmAberturaChamado::foldAccentsAndPost()
+{
+    tblChamado_->setValue("Assunto", TextUtils::RemoverAcentos(DBEdit1->text()));
+    tblChamado_->setValue("Complemento", TextUtils::RemoverAcentos(DBMemo1->toPlainText()));
+    tblChamado_->post();
+}
+
+void TfrmAberturaChamado::btnSalvarClick()
+{
+    if (!editing()) return;
+    foldAccentsAndPost();
+    setState(TicketState::Browsing);
+    const QVariant responsible = tblChamado_->value("codresponsavel");
+    if (responsible.isNull() || responsible.toString().trimmed().isEmpty() || responsible.toString() == "0")
+        Windows::open<TfrmResponsaveis>(this, tblChamado_->key());
+    followUps_->load(tblChamado_->key());
+}
+
+void TfrmAberturaChamado::btnAlterarClick()
+{
+    if (tblChamado_->state() != TableRecord::State::Browse || tblChamado_->isEmpty()) return;
+    tblChamado_->edit();
+    pages_->setCurrentIndex(0);
+    setState(TicketState::Editing);
+}
+
+void TfrmAberturaChamado::btnCancelarClick()
+{
+    tblChamado_->cancel();
+    setState(TicketState::Browsing);
+}
+
+void TfrmAberturaChamado::btnExcluirClick()
+{
+    if (!tblChamado_->isActive() || tblChamado_->isEmpty()) return;
+    tblChamado_->cancel();
+    tblChamado_->remove();  // the notes stay, as everywhere else
+    tblChamado_->close();
+    tblChamado_->showRow();
+    showClient(std::nullopt);
+    followUps_->load({});
+    setState(TicketState::Browsing);
+}
+
+void TfrmAberturaChamado::btnSairClick()
+{
+    Session& session = Session::current();
+    session.abrirChamadoSelecionado = "N";
+    session.cnpjChamado.clear();
+    try {
+        if (TicketLinks::refreshDashboard) TicketLinks::refreshDashboard();
+    } catch (const std::exception&) {
+        // The dashboard is refreshed again by its timer.
+    }
+    tblChamado_->close();
+    accept();
+}
+
+void TfrmAberturaChamado::btnEncerrarClick()
+{
+    if (DBMemo1->toPlainText().size() < 10) {
+        Messages::warn("Não foi possível encerrar esse chamado, por falta da DESCRIÇÃO DO DETALHAMENTO");
+        return;
+    }
+    if (!Messages::ask("Deseja encerrar o chamado?")) return;
+    // What was typed on the ticket is stored before the ticket is closed.
+    if (editing()) foldAccentsAndPost();
+    const QVariant ticket = tblChamado_->key();
+    if (Windows::open<TfrmEncerramento>(this, ticket) != QDialog::Accepted) {
+        if (state_ == TicketState::Editing) tblChamado_->edit();
+        return;
+    }
+    loadTicket(ticket);
+    setState(TicketState::AfterClosing);
+}
+
+void TfrmAberturaChamado::btnAssumirClick()
+{
+    const QVariant ticket = tblChamado_->key();
+    if (!ticket.isValid() || ticket.isNull()) return;
+    qryEu(TicketQueries::kTakeOver, {Session::current().codUsuario, ticket});
+    tblChamado_->cancel();
+    loadTicket(ticket);
+    tblChamado_->edit();
+    setState(TicketState::Editing);
+}
+
+void TfrmAberturaChamado::btnAtualizaClienteClick()
+{
+    if (client_.isEmpty()) {
+        Messages::warn(kClientNotFound);
+        return;
+    }
+    const QVariant client = client_.value("codcli");
+    Windows::open<TfrmAtualizaCadCli>(this, client);
+    showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client}));
+    tblChamado_->showRow();
+}
+
+bool TfrmAberturaChamado::FormKeyPress(QKeyEvent*)
+{
+    return false;  // Enter stays in the field: the memos take line breaks
+}
+
+bool TfrmAberturaChamado::FormKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (btnSair->isEnabled()) btnSair->click();
+        return true;
+    }
+    return TfrmModelo::FormKeyDown(event);
+}
