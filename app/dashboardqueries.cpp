@@ -29,7 +29,9 @@ QString DashboardQueries::allSummary()
 
 QString DashboardQueries::allList()
 {
-    return kListColumns + kOpenJoined + " order by DtPrevisao";
+    // The open tickets are a small part of all: read them through the index, not by scanning every ticket.
+    QString s = kListColumns + kOpenJoined + " order by DtPrevisao";
+    return s.replace("FROM CadChamados,", "FROM CadChamados FORCE INDEX (ix_chamados_aberto),");
 }
 
 QString DashboardQueries::mineSummary()

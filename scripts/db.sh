@@ -19,6 +19,7 @@ port=$PORT
 bind-address=127.0.0.1
 pid-file=$DIR/mysqld.pid
 log-error=$DIR/mysqld.err
+tmpdir=$DIR/tmp
 user=$ME
 lower_case_table_names=1
 character-set-server=utf8mb4
@@ -41,6 +42,7 @@ running() {
 start() {
   if running; then return 0; fi
   write_config
+  mkdir -p "$DIR/tmp"
   if [ ! -d "$DIR/data/mysql" ]; then
     mariadb-install-db --defaults-file="$CNF" --auth-root-authentication-method=socket \
       --auth-root-socket-user="$ME" --skip-test-db >"$DIR/install.log" 2>&1 ||

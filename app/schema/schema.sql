@@ -30,6 +30,7 @@ CREATE TABLE IF NOT EXISTS CadChamados (
   FuncEncerra VARCHAR(30),
   -- the dashboard lists open tickets (DtEncerrado IS NULL) by forecast date
   KEY ix_chamados_aberto (DtEncerrado, DtPrevisao),
+  KEY ix_chamados_aberto_tipo (DtEncerrado, Tipo, codcli),
   KEY ix_chamados_resp (codresponsavel, DtEncerrado),
   KEY ix_chamados_tecnico (codtecnico, DtEncerrado),
   KEY ix_chamados_cli (codcli),
