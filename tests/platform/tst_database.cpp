@@ -147,7 +147,7 @@ private slots:
     // message, the next one after the restart works on a new link.
     void connectionSurvivesServerRestart()
     {
-        PrivateServer server(db->settingsFile());
+        PrivateServer server(db->settingsFile(), db->name());
         QCOMPARE(Sql::scalar(Conn::UniConnection1, "select 1 + ?", {1}).toInt(), 2);
 
         server.stop();
