@@ -1,8 +1,11 @@
+#include "app/baseform.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
+#include "finance/changecalculator.h"
 #include "platform/application.h"
 #include "platform/connections.h"
 #include "platform/settings.h"
+#include "platform/windows.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -18,6 +21,7 @@ int main(int argc, char* argv[])
     options.addOption({"config", "Arquivo de configuração.", "arquivo"});
     options.process(app);
     if (options.isSet("config")) Settings::useFile(options.value("config"));
+    FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
 
     TfrmPincipal main;
     Connections::closeAll();  // each connection opens on its first statement

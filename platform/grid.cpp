@@ -30,9 +30,12 @@ void DataGrid::setListModel(SqlListModel* model)
     const auto& columns = model->columns();
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0) setColumnWidth(i, columns[i].width);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
-    });
+    // The list fills after its reset, so the first row becomes current when the first rows arrive.
+    const auto firstRowCurrent = [this] {
+        if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, firstRowCurrent);
+    connect(model, &QAbstractItemModel::rowsInserted, this, firstRowCurrent);
 }
 
 int DataGrid::currentRowIndex() const

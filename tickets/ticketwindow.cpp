@@ -2,7 +2,7 @@
 
 #include "app/textutils.h"
 #include "platform/dberror.h"
-#include "platform/exithandler.h"
+#include "platform/fieldexit.h"
 #include "platform/fieldtext.h"
 #include "platform/lookupcombo.h"
 #include "platform/messages.h"
@@ -193,8 +193,8 @@ void TfrmAberturaChamado::buildBody()
     tblChamado_->bind(DBMemo1, "Complemento");
     tblChamado_->bind(memSolucao, "solucao");
 
-    onExit(edtCNPJ, [this] { edtCNPJExit(); });
-    onExit(edtCodCli, [this] { edtCodCliExit(); });
+    FieldExit::connect(edtCNPJ, [this] { edtCNPJExit(); });
+    FieldExit::connect(edtCodCli, [this] { edtCodCliExit(); });
     connect(DBLookupComboBox1, &QComboBox::activated, this, &TfrmAberturaChamado::typeChosen);
     connect(assumir, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAssumirClick);
     connect(atualizar, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAtualizaClienteClick);

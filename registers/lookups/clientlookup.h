@@ -1,0 +1,13 @@
+#pragma once
+// TfrmProcCli9: active clients, the text found anywhere in the name, trade name, CPF or CNPJ; picks codcli
+// into the caller's code field and runs its exit handler.
+#include "registers/lookups/lookupdialog.h"
+
+class TfrmProcCli9 : public LookupDialog {
+    Q_OBJECT
+public:
+    TfrmProcCli9(QWidget* owner, LookupTarget target);
+
+protected:
+    void search() override;
+};
