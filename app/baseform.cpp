@@ -1,5 +1,6 @@
 #include "app/baseform.h"
 
+#include "app/hintstyle.h"
 #include "app/remotesupport.h"
 #include "app/shellutils.h"
 #include "app/workstation.h"
@@ -124,6 +125,12 @@ void TfrmModelo::moveEvent(QMoveEvent* event)
     if (!s) return;
     const QPoint kept = keepOnScreen(frameGeometry(), s->geometry());
     if (kept != frameGeometry().topLeft()) move(kept);
+}
+
+void TfrmModelo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    HintStyle::applyTo(this);
 }
 
 void TfrmModelo::done(int result)

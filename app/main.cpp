@@ -1,4 +1,5 @@
 #include "app/baseform.h"
+#include "app/hintstyle.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     VarnelApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    HintStyle::install();
 
     QCommandLineParser options;
     options.addHelpOption();

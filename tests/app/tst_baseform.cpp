@@ -1,6 +1,7 @@
 // The base window: Enter as Tab, the yellow focused field, keeping on the screen, the window opener, datasets
 // closed on close, the remote-support key and the temporary-folder cleaning.
 #include "app/baseform.h"
+#include "app/hintstyle.h"
 #include "app/shellutils.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
@@ -86,6 +87,16 @@ private slots:
 
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    void hintsShowQuicklyAndStaySevenSeconds()
+    {
+        HintStyle style;
+        QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 100);
+        SampleWindow w(nullptr);
+        w.edit("edt1")->setToolTip("Digite o nome");
+        w.show();
+        QCOMPARE(w.edit("edt1")->toolTipDuration(), 7000);
     }
 
     void windowStaysOnScreen()
