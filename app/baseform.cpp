@@ -49,12 +49,14 @@ TfrmModelo::~TfrmModelo()
 
 QPoint TfrmModelo::keepOnScreen(const QRect& window, const QRect& screen)
 {
+    // Right and bottom first, then left and top: a window larger than the screen keeps its title bar and
+    // its buttons on it.
     QPoint p = window.topLeft();
-    if (p.x() < screen.left()) p.setX(screen.left());
-    if (p.y() < screen.top()) p.setY(screen.top());
     if (p.x() + window.width() > screen.left() + screen.width()) p.setX(screen.left() + screen.width() - window.width());
     if (p.y() + window.height() > screen.top() + screen.height())
         p.setY(screen.top() + screen.height() - window.height());
+    if (p.x() < screen.left()) p.setX(screen.left());
+    if (p.y() < screen.top()) p.setY(screen.top());
     return p;
 }
 

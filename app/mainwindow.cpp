@@ -226,7 +226,10 @@ void TfrmPincipal::FormShow()
 void TfrmPincipal::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    // Some desktops never activate a new window by themselves: the login must come all the same.
+    QTimer::singleShot(0, this, &TfrmPincipal::FormActivate);
 }
 
 void TfrmPincipal::changeEvent(QEvent* event)

@@ -15,6 +15,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { emit rowActivated(i.row()); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (!model_) return;

@@ -164,6 +164,7 @@ void TfrmAberturaChamado::buildBody()
     DBMemo1 = new QPlainTextEdit(detail);
     DBMemo1->setObjectName("DBMemo1");
     paintBase(DBMemo1, QColor(0xFF, 0xE6, 0xE6));
+    DBMemo1->setFixedHeight(110);
     (new QVBoxLayout(detail))->addWidget(DBMemo1);
     grid->addWidget(detail, row++, 0, 1, 8);
 
@@ -175,6 +176,7 @@ void TfrmAberturaChamado::buildBody()
     memSolucao->setObjectName("memSolucao");
     memSolucao->setReadOnly(true);
     pages_->addTab(memSolucao, "Solução");
+    pages_->setFixedHeight(220);
     (new QVBoxLayout(solution))->addWidget(pages_);
     grid->addWidget(solution, row++, 0, 1, 8);
     body->setMinimumWidth(980);

@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("left and top") << QRect(-40, -10, 300, 200) << QPoint(0, 0);
         QTest::newRow("past right") << QRect(900, 50, 300, 200) << QPoint(724, 50);
         QTest::newRow("past bottom") << QRect(10, 700, 300, 200) << QPoint(10, 568);
+        QTest::newRow("taller than the screen") << QRect(10, 100, 300, 900) << QPoint(10, 0);
     }
     void keepOnScreen()
     {
