@@ -31,8 +31,8 @@ CREATE TABLE IF NOT EXISTS CadChamados (
   -- the dashboard lists open tickets (DtEncerrado IS NULL) by forecast date
   KEY ix_chamados_aberto (DtEncerrado, DtPrevisao),
   KEY ix_chamados_aberto_tipo (DtEncerrado, Tipo, codcli),
-  KEY ix_chamados_resp (codresponsavel, DtEncerrado),
-  KEY ix_chamados_tecnico (codtecnico, DtEncerrado),
+  KEY ix_chamados_resp (codresponsavel, DtEncerrado, DtPrevisao, Tipo, codcli),
+  KEY ix_chamados_tecnico (codtecnico, DtEncerrado, Tipo, codcli),
   KEY ix_chamados_cli (codcli),
   KEY ix_chamados_cnpj (CNPJ)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
