@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -465,6 +466,7 @@ private slots:
         QVERIFY(!ReportPainter::writePdf(r.composed(), cancelled, [](int page, int) { return page < 2; }));
         QVERIFY(!QFile::exists(cancelled));
         // A folder that does not exist.
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!ReportPainter::writePdf(r.composed(), dir.filePath("no/such/folder/x.pdf")));
     }
 
@@ -476,7 +478,7 @@ private slots:
         int shown = 0;
         QString caption;
         int pages = 0;
-        bool saved = false, isCurrent = false, hasActions = false;
+        bool saved = false, printed = false, isCurrent = false, hasActions = false;
         QByteArray pdf;
         Windows::setDriver([&](QDialog* window) {
             auto* preview = qobject_cast<ReportPreview*>(window);
@@ -490,6 +492,11 @@ private slots:
             saved = preview->saveAsPdf(dir.filePath("preview.pdf"));
             QFile f(dir.filePath("preview.pdf"));
             if (f.open(QIODevice::ReadOnly)) pdf = f.readAll();
+            // Printing, on a printer that writes a file.
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("printed.pdf"));
+            printed = preview->printOn(printer);
             return int(QDialog::Accepted);
         });
         TextReport r({.previewCaption = "Lista de Produtos", .title = "Lista de Produtos", .showProgress = true});
@@ -509,6 +516,10 @@ private slots:
         QCOMPARE(pages, 3);
         QVERIFY(saved);
         QCOMPARE(pdfPageCount(pdf), 3);
+        QVERIFY(printed);
+        QFile printedFile(dir.filePath("printed.pdf"));
+        QVERIFY(printedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(pdfPageCount(printedFile.readAll()), 3);
         QCOMPARE(Windows::current<ReportPreview>(), nullptr);
     }
 };

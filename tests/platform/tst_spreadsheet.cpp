@@ -35,6 +35,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
+        // The exports' temporary folder inside the test's own.
+        QVERIFY(QDir().mkpath(dir_.filePath("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(dir_.filePath("tmp")));
+        QVERIFY(Spreadsheet::exportFolder().startsWith(dir_.path()));
         Settings::useFile(dir_.filePath("varnel.ini"));
         Spreadsheet::setOpener([this](const QString& file) {
             opened_ = file;
