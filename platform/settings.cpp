@@ -121,6 +121,11 @@ QString Settings::calculatorCommand()
     return value("tools/calculator", fallback).toString();
 }
 
+QString Settings::spreadsheetCommand()
+{
+    return value("tools/spreadsheet").toString().trimmed();
+}
+
 QStringList Settings::tempFoldersToClean()
 {
     // None by default: a workstation never loses files it did not expect to lose.

@@ -47,6 +47,9 @@ public:
     static RemoteSupportSettings remoteSupport();
     static QString passwordKey();
     static QString calculatorCommand();
+    // tools/spreadsheet: the command that opens an exported sheet (the file is its last argument); empty: the
+    // desktop's default application for .xlsx files.
+    static QString spreadsheetCommand();
     static QStringList tempFoldersToClean();
     static QString sysTxtFallback();
     static QString webAddress();

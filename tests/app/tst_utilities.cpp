@@ -102,6 +102,25 @@ private slots:
         QTest::newRow("two digits 100") << 100.0 << "00" << "100";
         QTest::newRow("five digits") << 12.0 << "00000" << "00012";
         QTest::newRow("three") << 7.0 << "000" << "007";
+        // Halves away from zero, on the value's decimal digits (12.345 is stored as 12.3449999...).
+        QTest::newRow("half up") << 12.345 << "##,##0.00" << "12,35";
+        QTest::newRow("half up negative") << -2.675 << "#,##0.00" << "-2,68";
+        QTest::newRow("half to whole") << 0.5 << "00" << "01";
+        QTest::newRow("carry") << 999.995 << "#,##0.00" << "1.000,00";
+        QTest::newRow("three decimals") << 1234.5 << "##,##0.000" << "1.234,500";
+        QTest::newRow("all optional zero") << 0.0 << "##,##" << "";
+        QTest::newRow("grouped no decimals") << 1234567.0 << "##,##" << "1.234.567";
+        // Text around the digits stays; quoted text too.
+        QTest::newRow("suffix") << 15.0 << "##,## dias" << "15 dias";
+        QTest::newRow("prefix") << 1234.5 << "R$ #,##0.00" << "R$ 1.234,50";
+        QTest::newRow("quoted") << 3.0 << "0 'itens;'" << "3 itens;";
+        // Optional decimals drop their trailing zeros.
+        QTest::newRow("optional decimals") << 1.5 << "#,##0.##" << "1,5";
+        QTest::newRow("optional decimals whole") << 2.0 << "#,##0.##" << "2";
+        // Sections: positive;negative;zero, the negative one without its minus sign.
+        QTest::newRow("negative section") << -5.0 << "#,##0.00;(#,##0.00)" << "(5,00)";
+        QTest::newRow("zero section") << 0.0 << "#,##0.00;-#,##0.00;zero" << "zero";
+        QTest::newRow("empty negative section") << -5.0 << "0;;" << "-5";
     }
     void numberMasks()
     {

@@ -1,0 +1,196 @@
+#include "app/report/reportpreview.h"
+
+#include "app/report/reportpainter.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+namespace {
+QString captionOf(const ReportSettings& s)
+{
+    if (!s.previewCaption.isEmpty()) return s.previewCaption;
+    if (!s.title.isEmpty()) return s.title;
+    return QStringLiteral("Visualização de Impressão");
+}
+
+// A progress box over the pages while they are printed or saved, when the report asks for one.
+class PageProgress {
+public:
+    PageProgress(QWidget* parent, const ReportSettings& s, const QString& doing)
+    {
+        if (!s.showProgress) return;
+        dialog_ = std::make_unique<QProgressDialog>(parent);
+        dialog_->setWindowTitle(captionOf(s));
+        dialog_->setCancelButtonText(QStringLiteral("Cancelar"));
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setMinimumDuration(300);
+        doing_ = doing;
+    }
+    ReportPainter::Progress callback()
+    {
+        return [this](int page, int pages) {
+            if (!dialog_) return true;
+            dialog_->setMaximum(pages);
+            dialog_->setLabelText(QStringLiteral("%1 página %2 de %3...").arg(doing_).arg(page).arg(pages));
+            dialog_->setValue(page - 1);
+            return !dialog_->wasCanceled();
+        };
+    }
+    ~PageProgress()
+    {
+        if (dialog_) dialog_->setValue(dialog_->maximum());
+    }
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+    QString doing_;
+};
+
+QString fileNameOf(const QString& title)
+{
+    QString name = TextReport::foldAccents(title.isEmpty() ? QStringLiteral("Relatorio") : title);
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : name)
+        if (forbidden.contains(c) || c.unicode() < 32) c = '_';
+    return name.trimmed() + ".pdf";
+}
+}  // namespace
+
+// The presenter of TextReport::close() when no other is installed.
+void showReportPreview(const ComposedReport& report)
+{
+    Windows::open<ReportPreview>(QApplication::activeWindow(), report);
+}
+
+ReportPreview::ReportPreview(QWidget* owner, const ComposedReport& report)
+    : QDialog(owner, Qt::Window), report_(report), printer_(QPrinter::HighResolution)
+{
+    setObjectName("ReportPreview");
+    setWindowTitle(captionOf(report_.settings));
+    ReportPainter::applyLayout(printer_, report_.settings);
+    printer_.setDocName(report_.settings.title.isEmpty() ? captionOf(report_.settings) : report_.settings.title);
+    printer_.setCopyCount(std::max(1, report_.settings.copies));
+
+    view_ = new QPrintPreviewWidget(&printer_, this);
+    view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { ReportPainter::render(*printer, report_); });
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
+
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QStyle* st = style();
+    print_ = bar->addAction(st->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Imprimir..."),
+                            this, &ReportPreview::choosePrinterAndPrint);
+    print_->setObjectName("actPrint");
+    print_->setShortcut(QKeySequence::Print);
+    pdf_ = bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salvar como &PDF..."),
+                          this, &ReportPreview::chooseFileAndSave);
+    pdf_->setObjectName("actPdf");
+    pdf_->setShortcut(QKeySequence::Save);
+    bar->addSeparator();
+    bar->addAction(st->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira"), this,
+                   [this] { goToPage(1); });
+    bar->addAction(st->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Anterior"), this,
+                   [this] { goToPage(view_->currentPage() - 1); });
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName("lblPagina");
+    pageLabel_->setContentsMargins(8, 0, 8, 0);
+    bar->addWidget(pageLabel_);
+    bar->addAction(st->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima"), this,
+                   [this] { goToPage(view_->currentPage() + 1); });
+    bar->addAction(st->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Última"), this,
+                   [this] { goToPage(view_->pageCount()); });
+    bar->addSeparator();
+    QAction* zoomIn = bar->addAction(QStringLiteral("Ampliar"), this, [this] { view_->zoomIn(); });
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    QAction* zoomOut = bar->addAction(QStringLiteral("Reduzir"), this, [this] { view_->zoomOut(); });
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    bar->addAction(QStringLiteral("Largura da página"), this, [this] { view_->fitToWidth(); });
+    bar->addAction(QStringLiteral("Página inteira"), this, [this] { view_->fitInView(); });
+    bar->addSeparator();
+    QAction* close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Fechar"),
+                                    this, &QDialog::accept);
+    close->setObjectName("actClose");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(view_, 1);
+
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        resize(area.width() * 3 / 4, area.height() * 9 / 10);
+    } else {
+        resize(900, 700);
+    }
+}
+
+int ReportPreview::pageCount() const
+{
+    return view_->pageCount();
+}
+
+int ReportPreview::currentPage() const
+{
+    return view_->currentPage();
+}
+
+void ReportPreview::goToPage(int page)
+{
+    view_->setCurrentPage(std::clamp(page, 1, std::max(1, view_->pageCount())));
+    updatePageLabel();  // the view tells of pages reached by scrolling only
+}
+
+void ReportPreview::updatePageLabel()
+{
+    pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(view_->currentPage()).arg(view_->pageCount()));
+}
+
+bool ReportPreview::printOn(QPrinter& printer)
+{
+    PageProgress progress(this, report_.settings, QStringLiteral("Imprimindo"));
+    return ReportPainter::render(printer, report_, progress.callback(), printer.fromPage(), printer.toPage());
+}
+
+bool ReportPreview::saveAsPdf(const QString& file)
+{
+    PageProgress progress(this, report_.settings, QStringLiteral("Gravando"));
+    return ReportPainter::writePdf(report_, file, progress.callback());
+}
+
+void ReportPreview::choosePrinterAndPrint()
+{
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    dialog.setMinMax(1, std::max(1, report_.pageCount()));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printOn(printer_)) Messages::warn(QStringLiteral("A impressão não foi concluída."));
+}
+
+void ReportPreview::chooseFileAndSave()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
+                                                      QDir(folder).filePath(fileNameOf(report_.settings.title)),
+                                                      QStringLiteral("Arquivo PDF (*.pdf)"));
+    if (file.isEmpty()) return;
+    if (!saveAsPdf(file)) Messages::warn(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file));
+}

@@ -1,0 +1,447 @@
+#include "platform/spreadsheet.h"
+
+#include "platform/format.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+constexpr int kMaxText = 32767;  // characters in one cell
+constexpr int kKeepExportsDays = 7;
+
+Spreadsheet::Opener& opener()
+{
+    static Spreadsheet::Opener o;
+    return o;
+}
+
+bool openWithDesktop(const QString& file)
+{
+    const QString command = Settings::spreadsheetCommand();
+    if (command.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    QStringList parts = QProcess::splitCommand(command);
+    if (parts.isEmpty()) return false;
+    const QString program = parts.takeFirst();
+    return QProcess::startDetached(program, parts << file);
+}
+
+void checkCell(int row, int column)
+{
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
+        throw std::out_of_range(QStringLiteral("planilha: a célula (%1, %2) está fora da planilha")
+                                    .arg(row)
+                                    .arg(column)
+                                    .toStdString());
+}
+
+lxw_color_t lxwColor(const QColor& c)
+{
+    const lxw_color_t rgb = lxw_color_t(c.rgb() & 0xFFFFFF);
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;  // 0 means "no colour" to libxlsxwriter
+}
+
+QString styleKey(const CellStyle& s)
+{
+    QStringList k;
+    k << s.fontName.value_or("-") << (s.fontSize ? QString::number(*s.fontSize) : "-")
+      << (s.bold ? QString::number(*s.bold) : "-") << (s.italic ? QString::number(*s.italic) : "-")
+      << (s.fontColor ? s.fontColor->name() : "-") << (s.background ? s.background->name() : "-")
+      << (s.align ? QString::number(int(*s.align)) : "-") << (s.borders ? QString::number(*s.borders) : "-")
+      << s.numberFormat.value_or("-");
+    return k.join(QChar(0x1f));
+}
+
+bool isDefault(const CellStyle& s)
+{
+    return s == CellStyle{};
+}
+
+// The sheet's name as the spreadsheet accepts it: at most 31 characters, none of []:*?/\.
+QString sheetName(const QString& title)
+{
+    QString name = title;
+    name.replace(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\']")), QStringLiteral(" "));
+    name = name.simplified().left(31).trimmed();
+    return name.isEmpty() ? QStringLiteral("Plan1") : name;
+}
+
+QString fileNamePart(const QString& title)
+{
+    QString name = title.normalized(QString::NormalizationForm_D);
+    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9 _-]")));
+    name = name.simplified().replace(' ', '_').left(40);
+    return name.isEmpty() ? QStringLiteral("planilha") : name;
+}
+
+void removeOldExports(const QString& folder)
+{
+    const QDateTime limit = QDateTime::currentDateTime().addDays(-kKeepExportsDays);
+    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.xlsx"}, QDir::Files)) {
+        if (f.lastModified() >= limit) continue;
+        QFile::setPermissions(f.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(f.absoluteFilePath());
+    }
+}
+}  // namespace
+
+CellStyle CellStyle::mergedWith(const CellStyle& o) const
+{
+    CellStyle s = *this;
+    if (o.fontName) s.fontName = o.fontName;
+    if (o.fontSize) s.fontSize = o.fontSize;
+    if (o.bold) s.bold = o.bold;
+    if (o.italic) s.italic = o.italic;
+    if (o.fontColor) s.fontColor = o.fontColor;
+    if (o.background) s.background = o.background;
+    if (o.align) s.align = o.align;
+    if (o.borders) s.borders = o.borders;
+    if (o.numberFormat) s.numberFormat = o.numberFormat;
+    return s;
+}
+
+CellStyle CellStyle::header()
+{
+    CellStyle s;
+    s.fontName = QStringLiteral("Verdana");
+    s.fontSize = 10;
+    s.bold = true;
+    s.italic = true;
+    s.fontColor = Spreadsheet::oleColor(65535);
+    s.background = Spreadsheet::oleColor(0);
+    return s;
+}
+
+CellStyle CellStyle::rightAligned()
+{
+    CellStyle s;
+    s.align = Qt::AlignRight;
+    return s;
+}
+
+CellStyle CellStyle::thinBorders()
+{
+    CellStyle s;
+    s.borders = true;
+    return s;
+}
+
+Spreadsheet::Spreadsheet(QString title) : title_(std::move(title)) {}
+
+Spreadsheet::~Spreadsheet() = default;
+
+void Spreadsheet::setCell(int row, int column, const QVariant& value)
+{
+    checkCell(row, column);
+    cells_[{row, column}].value = value;
+}
+
+void Spreadsheet::writeRow(int row, const QVariantList& values, int firstColumn)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) setCell(row, firstColumn + int(i), values.at(i));
+    advanceProgress();
+}
+
+QVariant Spreadsheet::cell(int row, int column) const
+{
+    const auto it = cells_.find({row, column});
+    return it == cells_.end() ? QVariant() : it->second.value;
+}
+
+int Spreadsheet::lastRow() const
+{
+    return cells_.empty() ? 0 : cells_.rbegin()->first.first;
+}
+
+int Spreadsheet::lastColumn() const
+{
+    int last = 0;
+    for (const auto& [at, c] : cells_) last = std::max(last, at.second);
+    return last;
+}
+
+void Spreadsheet::setColumnWidth(int column, double characters)
+{
+    checkCell(1, column);
+    widths_[column] = std::clamp(characters, 0.0, 255.0);
+}
+
+void Spreadsheet::setColumnWidths(const QList<double>& characters, int firstColumn)
+{
+    for (qsizetype i = 0; i < characters.size(); ++i) setColumnWidth(firstColumn + int(i), characters.at(i));
+}
+
+double Spreadsheet::columnWidth(int column) const
+{
+    const auto it = widths_.find(column);
+    return it == widths_.end() ? 0 : it->second;
+}
+
+void Spreadsheet::setStyle(const QString& range, const CellStyle& style)
+{
+    int r1, c1, r2, c2;
+    parseRange(range, &r1, &c1, &r2, &c2);
+    setStyle(r1, c1, r2, c2, style);
+}
+
+void Spreadsheet::setStyle(int firstRow, int firstColumn, int lastRow, int lastColumn, const CellStyle& style)
+{
+    if (firstRow > lastRow) std::swap(firstRow, lastRow);
+    if (firstColumn > lastColumn) std::swap(firstColumn, lastColumn);
+    checkCell(firstRow, firstColumn);
+    checkCell(lastRow, lastColumn);
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            Cell& cell = cells_[{r, c}];
+            cell.style = cell.style.mergedWith(style);
+        }
+}
+
+CellStyle Spreadsheet::style(int row, int column) const
+{
+    const auto it = cells_.find({row, column});
+    return it == cells_.end() ? CellStyle{} : it->second.style;
+}
+
+void Spreadsheet::beginRows(int count, QWidget* parent)
+{
+    if (!parent) parent = QApplication::activeWindow();
+    progress_ = std::make_unique<QProgressDialog>(parent);
+    progress_->setWindowTitle(title_.isEmpty() ? QStringLiteral("Planilha") : title_);
+    progress_->setLabelText(QStringLiteral("Exportando para a planilha..."));
+    progress_->setCancelButton(nullptr);
+    progress_->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    progress_->setMinimumDuration(400);
+    progress_->setRange(0, std::max(1, count));
+    progress_->setValue(0);
+    progressValue_ = 0;
+}
+
+void Spreadsheet::advanceProgress()
+{
+    if (!progress_) return;
+    progressValue_ = std::min(progressValue_ + 1, progress_->maximum());
+    progress_->setValue(progressValue_);
+}
+
+void Spreadsheet::finishProgress()
+{
+    if (!progress_) return;
+    progress_->setValue(progress_->maximum());
+    progress_.reset();
+}
+
+void Spreadsheet::save(const QString& file)
+{
+    if (progress_) progress_->setLabelText(QStringLiteral("Gravando a planilha..."));
+    struct Finish {
+        Spreadsheet* s;
+        ~Finish() { s->finishProgress(); }
+    } finish{this};
+
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray tmpdir = QFile::encodeName(QDir::tempPath());
+    lxw_workbook_options options{};
+    options.constant_memory = 0;
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    lxw_workbook* book = workbook_new_opt(path.constData(), &options);
+    if (!book) throw std::runtime_error("Não foi possível criar a planilha " + file.toStdString());
+    const QByteArray name = sheetName(title_).toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
+    if (!sheet) sheet = workbook_add_worksheet(book, nullptr);
+
+    QHash<QString, lxw_format*> formats;
+    const auto formatFor = [&](CellStyle s, const QVariant& value) -> lxw_format* {
+        const int type = value.typeId();
+        if (!s.numberFormat && type == QMetaType::QDate) s.numberFormat = QStringLiteral("dd/mm/yyyy");
+        if (!s.numberFormat && type == QMetaType::QDateTime) s.numberFormat = QStringLiteral("dd/mm/yyyy hh:mm:ss");
+        if (!s.numberFormat && type == QMetaType::QTime) s.numberFormat = QStringLiteral("hh:mm:ss");
+        if (isDefault(s)) return nullptr;
+        const QString key = styleKey(s);
+        if (lxw_format* f = formats.value(key)) return f;
+        lxw_format* f = workbook_add_format(book);
+        if (s.fontName) format_set_font_name(f, s.fontName->toUtf8().constData());
+        if (s.fontSize) format_set_font_size(f, *s.fontSize);
+        if (s.bold.value_or(false)) format_set_bold(f);
+        if (s.italic.value_or(false)) format_set_italic(f);
+        if (s.fontColor) format_set_font_color(f, lxwColor(*s.fontColor));
+        if (s.background) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, lxwColor(*s.background));
+        }
+        if (s.align) {
+            const Qt::Alignment a = *s.align & Qt::AlignHorizontal_Mask;
+            if (a & Qt::AlignRight) format_set_align(f, LXW_ALIGN_RIGHT);
+            else if (a & Qt::AlignHCenter) format_set_align(f, LXW_ALIGN_CENTER);
+            else if (a & Qt::AlignLeft) format_set_align(f, LXW_ALIGN_LEFT);
+        }
+        if (s.borders.value_or(false)) {
+            format_set_border(f, LXW_BORDER_THIN);
+            format_set_border_color(f, LXW_COLOR_BLACK);
+        }
+        if (s.numberFormat) format_set_num_format(f, s.numberFormat->toUtf8().constData());
+        formats.insert(key, f);
+        return f;
+    };
+
+    for (const auto& [column, width] : widths_)
+        worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
+
+    for (const auto& [at, cell] : cells_) {
+        const lxw_row_t r = lxw_row_t(at.first - 1);
+        const lxw_col_t c = lxw_col_t(at.second - 1);
+        const QVariant& v = cell.value;
+        lxw_format* f = formatFor(cell.style, v);
+        lxw_error error = LXW_NO_ERROR;
+        if (v.isNull() || !v.isValid()) {
+            if (f) error = worksheet_write_blank(sheet, r, c, f);
+            continue;
+        }
+        switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Double:
+            case QMetaType::Float: {
+                const double number = v.toDouble();
+                error = std::isfinite(number) ? worksheet_write_number(sheet, r, c, number, f)
+                                              : worksheet_write_blank(sheet, r, c, f);
+                break;
+            }
+            case QMetaType::Bool: error = worksheet_write_boolean(sheet, r, c, v.toBool(), f); break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+            case QMetaType::QTime: {
+                const QDateTime dt = v.typeId() == QMetaType::QDate   ? v.toDate().startOfDay()
+                                     : v.typeId() == QMetaType::QTime ? QDateTime(QDate(1899, 12, 31), v.toTime())
+                                                                      : v.toDateTime();
+                if (!dt.isValid() || dt.date().year() < 1900) {
+                    error = worksheet_write_blank(sheet, r, c, f);
+                    break;
+                }
+                lxw_datetime when{dt.date().year(), dt.date().month(), dt.date().day(),
+                                  dt.time().hour(), dt.time().minute(),
+                                  dt.time().second() + dt.time().msec() / 1000.0};
+                if (v.typeId() == QMetaType::QTime) when.year = when.month = when.day = 0;
+                error = worksheet_write_datetime(sheet, r, c, &when, f);
+                break;
+            }
+            default: {
+                QString text = v.toString();
+                if (text.size() > kMaxText) text.truncate(kMaxText);
+                error = text.isEmpty() ? worksheet_write_blank(sheet, r, c, f)
+                                       : worksheet_write_string(sheet, r, c, text.toUtf8().constData(), f);
+            }
+        }
+        if (error != LXW_NO_ERROR) {
+            workbook_close(book);
+            QFile::remove(file);
+            throw std::runtime_error(QStringLiteral("Não foi possível gravar a célula %1%2 da planilha: %3")
+                                         .arg(columnName(at.second))
+                                         .arg(at.first)
+                                         .arg(QString::fromUtf8(lxw_strerror(error)))
+                                         .toStdString());
+        }
+    }
+
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(file);
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar a planilha %1: %2")
+                                     .arg(file, QString::fromUtf8(lxw_strerror(closed)))
+                                     .toStdString());
+    }
+}
+
+QString Spreadsheet::exportFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("varnel-planilhas");
+}
+
+QString Spreadsheet::open()
+{
+    const QString folder = exportFolder();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("Não foi possível criar a pasta " + folder.toStdString());
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    removeOldExports(folder);
+
+    const QString stem = fileNamePart(title_) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString file = QDir(folder).filePath(stem + ".xlsx");
+    for (int n = 2; QFileInfo::exists(file); ++n) file = QDir(folder).filePath(stem + "-" + QString::number(n) + ".xlsx");
+
+    save(file);
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+
+    const bool opened = opener() ? opener()(file) : openWithDesktop(file);
+    if (!opened)
+        throw std::runtime_error("A planilha foi gravada em " + file.toStdString() +
+                                 ", mas o programa de planilhas não pôde ser aberto.");
+    return file;
+}
+
+Spreadsheet::Opener Spreadsheet::setOpener(Opener o)
+{
+    Opener previous = std::move(opener());
+    opener() = std::move(o);
+    return previous;
+}
+
+QString Spreadsheet::columnName(int column)
+{
+    QString name;
+    for (int n = column; n > 0; n = (n - 1) / 26) name.prepend(QChar('A' + (n - 1) % 26));
+    return name;
+}
+
+void Spreadsheet::parseRange(const QString& range, int* firstRow, int* firstColumn, int* lastRow, int* lastColumn)
+{
+    static const QRegularExpression cellRef(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
+    const QStringList corners = range.trimmed().split(':');
+    if (corners.isEmpty() || corners.size() > 2)
+        throw std::invalid_argument("planilha: faixa inválida " + range.toStdString());
+    int rows[2], columns[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto m = cellRef.match(corners.at(std::min<qsizetype>(i, corners.size() - 1)).trimmed());
+        if (!m.hasMatch()) throw std::invalid_argument("planilha: faixa inválida " + range.toStdString());
+        int column = 0;
+        for (const QChar ch : m.captured(1).toUpper()) column = column * 26 + (ch.unicode() - 'A' + 1);
+        columns[i] = column;
+        rows[i] = m.captured(2).toInt();
+        checkCell(rows[i], columns[i]);
+    }
+    *firstRow = std::min(rows[0], rows[1]);
+    *lastRow = std::max(rows[0], rows[1]);
+    *firstColumn = std::min(columns[0], columns[1]);
+    *lastColumn = std::max(columns[0], columns[1]);
+}
+
+QColor Spreadsheet::oleColor(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QString Spreadsheet::text(const QVariant& value)
+{
+    return Format::display(value);
+}
