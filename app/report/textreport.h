@@ -1,5 +1,5 @@
 #pragma once
-// The text report printer (Part 1.7): a report laid out on a character grid of lines and columns.
+// The text report printer: a report laid out on a character grid of lines and columns.
 //
 //     TextReport r({.previewCaption = "Lista de Produtos", .title = "Lista de Produtos", .showProgress = true});
 //     r.onNewPage = [&](int page) { r.printRight(1, 96, "Página: " + QString::number(page) + " de &page&",
@@ -16,7 +16,7 @@
 // centred ones have their middle on the middle of their column. Nothing is drawn here: close() composes the
 // pages into the model below (ComposedReport), which tests read, and hands it to the presenter, by default
 // the preview window of app/report/reportpreview.h, which draws it with app/report/reportpainter.h.
-// The reports keep their current line in the base form's shared counter TfrmModelo::printLine (Part 1.4);
+// The reports keep their current line in the base form's shared counter TfrmModelo::printLine;
 // advanceLine() and printSeparator() work with it and with TfrmModelo::kSeparatorLine.
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-// The text report printer (Part 1.7): the composed pages (alignment, pitch widths, masks, the total-pages token,
+// The text report printer: the composed pages (alignment, pitch widths, masks, the total-pages token,
 // accents, new pages and the shared line counter), the drawing on the grid, a PDF of the pages and the preview
 // window. No window is left on the screen: the preview is worked through the window driver.
 #include "app/baseform.h"
@@ -29,7 +29,7 @@ struct Captured {
     ~Captured() { TextReport::setPresenter(previous); }
 };
 
-// The heading of the management accounts list (Part 5.5) on page N.
+// The heading of the management accounts list on page N.
 void accountsHeading(TextReport& r, int page)
 {
     r.printCentered(1, 48, "Relação de Contas Gerenciais", TextStyle().expanded());
@@ -42,7 +42,7 @@ void accountsHeading(TextReport& r, int page)
     r.printSeparator(5);
 }
 
-// Prints n account lines from line 6 as Part 5.5 does, 58 to a page.
+// Prints n account lines from line 6 as the management accounts list does, 58 to a page.
 ComposedReport accountsReport(int n)
 {
     Captured captured;
@@ -300,7 +300,7 @@ private slots:
 
     void accountsFillLinesSixToSixtyThree()
     {
-        // 58 accounts fill lines 6 to 63 of page 1 (Part 5.5); the counter then passes 63 and starts page 2.
+        // 58 accounts fill lines 6 to 63 of page 1 of the management accounts list; the counter then passes 63 and starts page 2.
         const ComposedReport c = accountsReport(58);
         QCOMPARE(c.pageCount(), 2);
         const ReportPage& first = c.pages.first();
@@ -320,7 +320,7 @@ private slots:
 
     void productBlocksOfThreeLines()
     {
-        // Part 6.1: twenty products in three-line blocks from line 8; page 2 starts at line 6.
+        // The product query: twenty products in three-line blocks from line 8; page 2 starts at line 6.
         Captured captured;
         TextReport r({.marginsMm = {10, 10, 10, 10}, .previewCaption = "Lista de Produtos", .title = "Lista de Produtos"});
         r.onNewPage = [&](int page) {
@@ -351,7 +351,7 @@ private slots:
 
     void linesPastThePageGoOnTheNextSheets()
     {
-        // The credit analysis starts no pages itself (Part 3.2): its lines past 66 continue on the next sheet.
+        // The credit analysis starts no pages itself: its lines past 66 continue on the next sheet.
         Captured captured;
         TextReport r;
         int events = 0;

@@ -19,7 +19,7 @@ private:
     QTemporaryDir dir_;
     QString opened_;
 
-    // The export of the product query (Part 6.1), brand filter off: headings in row 1, two products.
+    // The export of the product query, brand filter off: headings in row 1, two products.
     void fillProducts(Spreadsheet& sheet)
     {
         sheet.writeRow(1, {"CÓDIGO", "CÓD. FABRICANTE", "DESCRIÇÃO", "QT. ESTOQUE", "PREÇO", "SEÇÃO", "MARCA"});
