@@ -171,9 +171,14 @@ void ClientQuickSearch::search(const QString& text)
     qryClientes_->open(Conn::UniConnection1, searchStatement(), {pattern, pattern, pattern});
 }
 
+QString ClientQuickSearch::allStatement()
+{
+    return "select " + kListColumns + " from cadcliente";
+}
+
 void ClientQuickSearch::showAll()
 {
-    qryClientes_->open(Conn::UniConnection1, "select " + kListColumns + " from cadcliente");
+    qryClientes_->open(Conn::UniConnection1, allStatement());
 }
 
 QVariant ClientQuickSearch::selectedClient() const

@@ -17,6 +17,7 @@ public:
     explicit ClientQuickSearch(QWidget* parent = nullptr);
 
     static QString searchStatement();
+    static QString allStatement();
 
     void search(const QString& text);
     void showAll();

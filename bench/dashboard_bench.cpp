@@ -1,6 +1,7 @@
 // Times the dashboard's reloads and the opening of a ticket on a large database, against the same
 // statements run bare (rows fetched, nothing shown), so that what the windows add is seen apart from what
 // the server takes.
+#include "app/clientsearch.h"
 #include "app/dashboard.h"
 #include "app/dashboardqueries.h"
 #include "platform/application.h"
@@ -77,6 +78,14 @@ int main(int argc, char** argv)
     report("counters only, user 7", bestOf([&] { dashboard.refreshCounters(); }), bestOf([] {
                using DashboardQueries::Due;
                for (Due due : {Due::Any, Due::Today, Due::Overdue}) drain(DashboardQueries::counter(due, false), {"7"});
+           }));
+
+    ClientQuickSearch clients;
+    report("client list at start-up, every client", bestOf([&] { clients.showAll(); }),
+           bestOf([] { drain(ClientQuickSearch::allStatement()); }));
+    report("quick search for a part of a name", bestOf([&] { clients.search("00123"); }), bestOf([] {
+               const QString pattern = "%00123%";
+               drain(ClientQuickSearch::searchStatement(), {pattern, pattern, pattern});
            }));
 
     session.codUsuario = "1";
