@@ -5,6 +5,8 @@
 #include "app/mainwindow.h"
 #include "app/shelltexts.h"
 #include "clients/birthday.h"
+#include "platform/application.h"
+#include "platform/dberror.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/settings.h"
@@ -95,7 +97,12 @@ TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
     connect(BitBtn1, &QPushButton::clicked, this, &TLogin::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLogin::BitBtn2Click);
 
-    setClockFromServer();
+    // A server that cannot be reached now is reported; the dialog stays, to try again once it is back.
+    try {
+        setClockFromServer();
+    } catch (const DbError& e) {
+        showFailure(e);
+    }
 }
 
 void TLogin::showEvent(QShowEvent* event)
@@ -168,7 +175,7 @@ void TLogin::BitBtn1Click()
         ~Done() { flag = false; }
     } done{attempting_};
 
-    Sql::exec(Conn::UniConnection1, "select * from cadparametos");
+    Session::current().parametros = Sql::firstRow(Conn::UniConnection1, "select * from cadparametos").value_or(QSqlRecord());
     if (!findUser()) {
         wrongLogin();
         return;

@@ -6,6 +6,7 @@
 #include "app/login.h"
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
+#include "platform/application.h"
 #include "platform/connections.h"
 #include "platform/session.h"
 #include "platform/windows.h"
@@ -250,7 +251,14 @@ void TfrmPincipal::FormActivate()
 
 void TfrmPincipal::showLogin()
 {
-    if (Windows::open<TLogin>(this, *this) != QDialog::Accepted) close();
+    // Without a login the program ends: a failure that keeps the dialog from showing ends it too.
+    int result = QDialog::Rejected;
+    try {
+        result = Windows::open<TLogin>(this, *this);
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+    if (result != QDialog::Accepted) close();
 }
 
 void TfrmPincipal::btnLogoffClick()

@@ -222,6 +222,38 @@ private slots:
         Connections::closeAll();
     }
 
+    // The server is out of reach when the dialog opens: the error box, and the dialog still comes; cancelling it
+    // ends the program, so nobody works without a login.
+    void unreachableServerStillAsksForLoginAndEndsOnCancel()
+    {
+        QSettings s(db->settingsFile(), QSettings::IniFormat);
+        s.setValue("database/host", "127.0.0.1");
+        s.setValue("database/port", 1);
+        s.sync();
+        Connections::closeAll();
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Error, "Can't connect");  // the client list of the show step
+        messages.expect(MessageIcon::Error, "Can't connect");  // the server clock of the dialog
+        bool asked = false;
+        Windows::setDriver([&](QDialog* d) {
+            asked = qobject_cast<TLogin*>(d) != nullptr;
+            return int(QDialog::Rejected);
+        });
+        Session::current().exibirLogin = "N";
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->btnLogoffClick();
+        Windows::setDriver({});
+        QVERIFY(asked);
+        QVERIFY(messages.allAnswered());
+        QVERIFY(messages.unexpected().isEmpty());
+        QVERIFY(!main->isVisible());
+        s.setValue("database/host", "localhost");
+        s.remove("database/port");
+        s.sync();
+        Connections::closeAll();
+    }
+
     void logoffReplacesUserAndCancelEndsProgram()
     {
         ScriptedMessages messages;
