@@ -57,7 +57,3 @@ QDate TextUtils::UltimoDiaDoMes(const QDate& date)
     return inNextMonth.addDays(-inNextMonth.day());
 }
 
-QString TextUtils::AmountForSql(const QString& typed)
-{
-    return VirgulaParaPonto(RemoverPontos(typed));
-}

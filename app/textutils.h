@@ -11,6 +11,4 @@ QString VirgulaParaPonto(const QString& text);
 // Only the digits, in order; eleven zeros when none remain.
 QString SomenteNumeros(const QString& text);
 QDate UltimoDiaDoMes(const QDate& date);
-// An amount typed with a decimal comma ("1.234,56"), as SQL wants it ("1234.56").
-QString AmountForSql(const QString& typed);
 }  // namespace TextUtils

@@ -39,12 +39,6 @@ QSqlRecord LookupCombo::currentRow() const
     return i >= 0 && i < int(rows_.size()) ? rows_[i] : QSqlRecord();
 }
 
-QString LookupCombo::textFor(const QVariant& code) const
-{
-    const int i = findData(code);
-    return i >= 0 ? itemText(i) : QString();
-}
-
 void LookupCombo::showPopup()
 {
     if (!statement_.isEmpty()) reload();

@@ -19,8 +19,6 @@ public:
     void reload();
     // The row of the chosen item, or an empty record.
     QSqlRecord currentRow() const;
-    // The text shown for a code, or an empty text.
-    QString textFor(const QVariant& code) const;
 
     void showPopup() override;
 

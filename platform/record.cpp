@@ -66,13 +66,6 @@ void TableRecord::close()
     setState(State::Inactive);
 }
 
-void TableRecord::moveTo(int row)
-{
-    if (state_ != State::Browse || row < 0 || row >= rowCount()) return;
-    current_ = row;
-    showRow();
-}
-
 QSqlRecord TableRecord::emptyRow() const
 {
     QSqlRecord r = rows_.empty() ? Connections::open(conn_).record(table_) : rows_.front();

@@ -35,7 +35,6 @@ public:
     bool isEmpty() const { return rows_.empty(); }
     int rowCount() const { return static_cast<int>(rows_.size()); }
     int currentRow() const { return current_; }
-    void moveTo(int row);
 
     void append(const QVariantMap& defaults = {});
     void edit();

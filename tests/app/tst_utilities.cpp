@@ -51,7 +51,6 @@ private slots:
     {
         QCOMPARE(TextUtils::RemoverPontos("1.234.567,89"), QString("1234567,89"));
         QCOMPARE(TextUtils::VirgulaParaPonto("1,5,2"), QString("1.5.2"));
-        QCOMPARE(TextUtils::AmountForSql("1.234,56"), QString("1234.56"));
     }
 
     void ultimoDiaDoMes_data()
