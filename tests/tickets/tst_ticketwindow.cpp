@@ -302,11 +302,14 @@ private slots:
             click(w, "btnNovo");
             ticket = w->tblChamado()->key();
             QCOMPARE(db->scalar("select count(*) from CadChamados").toInt(), before + 1);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowActive(w));
             auto* subject = child<QLineEdit>(w, "DBEdit1");
             subject->setFocus();
+            QTRY_VERIFY(subject->hasFocus());
             QTest::keyClick(subject, Qt::Key_Return);
-            QVERIFY(subject->hasFocus() || !w->isActiveWindow());
-            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(subject->hasFocus());
+            QTest::keyClick(subject, Qt::Key_Escape);
             QCOMPARE(w->result(), 0);
             click(w, "btnSalvar");
             click(w, "btnNovoDet");
@@ -315,7 +318,7 @@ private slots:
             click(w, "btnAlterar");
             click(w, "btnExcluir");
             QCOMPARE(w->state(), TicketState::Browsing);
-            QTest::keyClick(w, Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QCOMPARE(w->result(), int(QDialog::Accepted));
         });
         QCOMPARE(db->scalar("select count(*) from CadChamados").toInt(), before);
