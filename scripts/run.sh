@@ -9,9 +9,15 @@ CONFIG=${VARNEL_CONFIG:-$HOME/.config/Varnel/varnel.ini}
 export VARNEL_CONFIG=$CONFIG
 if [ ! -f "$CONFIG" ]; then
   # First start: an account of its own for the program, with a password made here and kept in the
-  # settings file, readable by its owner only.
-  mkdir -p "$(dirname "$CONFIG")"
+  # settings file, readable by its owner only. The file is written last, once the database is ready.
   PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+  # A database already on the local server is kept as it is; only an empty server gets the demo.
+  if ! "$ROOT/scripts/db.sh" client -e "select 1 from varnel.cadusuario limit 1" >/dev/null 2>&1; then
+    "$ROOT/scripts/load-database.sh" varnel 4729 --demo
+  fi
+  "$ROOT/scripts/db.sh" client -e "CREATE OR REPLACE USER 'varnel'@'localhost' IDENTIFIED BY '$PASSWORD';
+    GRANT ALL PRIVILEGES ON varnel.* TO 'varnel'@'localhost';"
+  mkdir -p "$(dirname "$CONFIG")"
   (umask 077; cat >"$CONFIG" <<INI
 [database]
 host=localhost
@@ -27,9 +33,6 @@ password_key=4729
 host=
 INI
   )
-  "$ROOT/scripts/load-database.sh" varnel 4729 --demo
-  "$ROOT/scripts/db.sh" client -e "CREATE OR REPLACE USER 'varnel'@'localhost' IDENTIFIED BY '$PASSWORD';
-    GRANT ALL PRIVILEGES ON varnel.* TO 'varnel'@'localhost';"
 fi
 
 exec "$ROOT/build/app/varnel" --config "$CONFIG"
