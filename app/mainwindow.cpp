@@ -33,8 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-TfrmPincipal* mainWindow = nullptr;
-
 QDateEdit* periodPicker(const char* name, const QDate& date, QWidget* parent)
 {
     auto* picker = new QDateEdit(date, parent);
@@ -47,7 +45,6 @@ QDateEdit* periodPicker(const char* name, const QDate& date, QWidget* parent)
 
 TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
 {
-    mainWindow = this;
     setObjectName("frmPincipal");
     Session& session = Session::current();
     session.cnpjChamado = "11.444.777/0001-61";
@@ -83,11 +80,6 @@ void TfrmPincipal::connectTicketWindows()
         Session::current().cnpjChamado = clientSearch_->selectedCnpj();
         Windows::open<TfrmAberturaChamado>(this);
     };
-}
-
-TfrmPincipal* TfrmPincipal::instance()
-{
-    return mainWindow;
 }
 
 QAction* TfrmPincipal::entryAction(const Entry& entry, QObject* parent)

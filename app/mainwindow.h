@@ -17,9 +17,6 @@ class TfrmPincipal : public QMainWindow {
 public:
     explicit TfrmPincipal(QWidget* parent = nullptr);
 
-    // The one main window of the process.
-    static TfrmPincipal* instance();
-
     TicketDashboard* dashboard() const { return dashboard_; }
     ClientQuickSearch* clientSearch() const { return clientSearch_; }
     QTabWidget* pages() const { return pages_; }
