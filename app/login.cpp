@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -103,6 +104,22 @@ TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
     } catch (const DbError& e) {
         showFailure(e);
     }
+}
+
+// The dialog's picture: the navy field with the program's name across it.
+void TLogin::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient sky(rect().topLeft(), rect().bottomRight());
+    sky.setColorAt(0, QColor(0x00, 0x00, 0x80));
+    sky.setColorAt(1, QColor(0x10, 0x30, 0xA0));
+    painter.fillRect(rect(), sky);
+    QFont mark = font();
+    mark.setPixelSize(height() / 3);
+    mark.setBold(true);
+    painter.setFont(mark);
+    painter.setPen(QColor(255, 255, 255, 28));
+    painter.drawText(rect(), Qt::AlignRight | Qt::AlignBottom, "VARNEL");
 }
 
 void TLogin::showEvent(QShowEvent* event)
