@@ -414,7 +414,12 @@ void TfrmAberturaChamado::btnAssumirClick()
     const QVariant ticket = tblChamado_->key();
     if (!ticket.isValid() || ticket.isNull()) return;
     qryEu(TicketQueries::kTakeOver, {Session::current().codUsuario, ticket});
-    tblChamado_->cancel();
+    if (editing()) {
+        // What is being typed on the ticket stays; only the responsible user changes.
+        tblChamado_->setValue("codresponsavel", Session::current().codUsuario.toInt());
+        showResponsible();
+        return;
+    }
     loadTicket(ticket);
     tblChamado_->edit();
     setState(TicketState::Editing);
@@ -428,8 +433,8 @@ void TfrmAberturaChamado::btnAtualizaClienteClick()
     }
     const QVariant client = client_.value("codcli");
     Windows::open<TfrmAtualizaCadCli>(this, client);
+    // The corrected client is shown; what is being typed on the ticket stays as it is.
     showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client}));
-    tblChamado_->showRow();
 }
 
 bool TfrmAberturaChamado::FormKeyPress(QKeyEvent*)

@@ -432,13 +432,18 @@ private slots:
         Session::current().cnpjChamado = "65.710.183/0001-84";
         const QString tel1Before = db->scalar("select tel1 from cadcliente where codcli = 2").toString();
         QString shownPhone;
+        QVariant ticket;
         ScriptedMessages messages;
         openTicketWindow(
             [&](TfrmAberturaChamado* w) {
                 click(w, "btnNovo");
+                ticket = w->tblChamado()->key();
+                type(w, "DBEdit1", "SUBJECT TYPED BEFORE");
+                choose(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
                 click(w, "btnAtualizaCliente");
                 QCOMPARE(child<QLineEdit>(w, "edtCliente")->text(), QString("FARMACIA BOA SAUDE NOVA LTDA"));
-                click(w, "btnExcluir");
+                QCOMPARE(child<QLineEdit>(w, "DBEdit1")->text(), QString("SUBJECT TYPED BEFORE"));
+                click(w, "btnSalvar");
                 click(w, "btnSair");
             },
             [&](QDialog* d) {
@@ -453,6 +458,10 @@ private slots:
         QCOMPARE(db->scalar("select concat_ws('|', cliente, tel1, tel3) from cadcliente where codcli = 2").toString(),
                  "FARMACIA BOA SAUDE NOVA LTDA|" + tel1Before + "|(67)3321-4455");
         QVERIFY(!shownPhone.isEmpty());
+        // What was typed on the ticket before the correction is saved with it.
+        QCOMPARE(db->scalar("select concat_ws('|', Assunto, CodSolicitante is not null) from CadChamados where CodChamado = ?",
+                            {ticket}).toString(),
+                 QString("SUBJECT TYPED BEFORE|1"));
         QVERIFY(messages.shown().isEmpty());
 
         Session::current().cnpjChamado.clear();
@@ -479,13 +488,17 @@ private slots:
                                       QCOMPARE(w->tblChamado()->key(), ticket);
                                       QCOMPARE(w->state(), TicketState::Editing);
                                       QVERIFY(!child<QLineEdit>(w, "edtCliente")->text().isEmpty());
+                                      type(w, "DBEdit1", "TYPED BEFORE TAKING OVER");
                                       click(w, "btnAssumir");
                                       QCOMPARE(child<QLineEdit>(w, "edtResponsavel")->text(), QString("CARLOS"));
+                                      QCOMPARE(child<QLineEdit>(w, "DBEdit1")->text(), QString("TYPED BEFORE TAKING OVER"));
                                       click(w, "btnSalvar");
                                       click(w, "btnSair");
                                   });
         QCOMPARE(Session::current().abrirChamadoSelecionado, QString("N"));
-        QCOMPARE(db->scalar("select codresponsavel from CadChamados where CodChamado = ?", {ticket}).toInt(), 4);
+        QCOMPARE(db->scalar("select concat_ws('|', codresponsavel, Assunto) from CadChamados where CodChamado = ?", {ticket})
+                     .toString(),
+                 QString("4|TYPED BEFORE TAKING OVER"));
         Session::current().codUsuario = "1";
     }
 };
