@@ -62,7 +62,7 @@ QPoint TfrmModelo::keepOnScreen(const QRect& window, const QRect& screen)
 
 bool TfrmModelo::FormKeyPress(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    if (!enterMovesFocus_ || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) return false;
     QWidget* focused = QApplication::focusWidget();
     // A button takes Enter as its click, and a multi-line field as a new line.
     if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
@@ -75,6 +75,10 @@ bool TfrmModelo::FormKeyPress(QKeyEvent* event)
 bool TfrmModelo::FormKeyDown(QKeyEvent* event)
 {
     switch (event->key()) {
+        case Qt::Key_Escape:
+            if (!escapeButton_) return false;
+            if (escapeButton_->isEnabled()) escapeButton_->click();
+            return true;
         case Qt::Key_F3: ShellUtils::StartCommand(Settings::calculatorCommand()); return true;
         case Qt::Key_F7:
             if (FunctionKeyWindows::productQuery) FunctionKeyWindows::productQuery(this);

@@ -5,6 +5,8 @@
 #include "platform/sql.h"
 
 #include <QDialog>
+#include <QAbstractButton>
+#include <QPointer>
 #include <functional>
 
 class QFrame;
@@ -33,6 +35,11 @@ protected:
     QFrame* Panel1() const { return panel1_; }
     QFrame* Panel2() const { return panel2_; }
 
+    // Esc clicks this button while it is enabled (a window's "Sair [ESC]").
+    void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+    // Windows whose fields take line breaks keep Enter in the field.
+    void setEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
+
     // Returns true when the key is consumed. The base moves the focus on Enter without consuming it.
     virtual bool FormKeyPress(QKeyEvent* event);
     // Function keys; returns true when handled.
@@ -53,4 +60,6 @@ private:
 
     QFrame* panel1_;
     QFrame* panel2_;
+    QPointer<QAbstractButton> escapeButton_;
+    bool enterMovesFocus_ = true;
 };

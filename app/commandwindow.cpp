@@ -24,6 +24,7 @@ TfrmExceutor::TfrmExceutor(QWidget* owner) : TfrmModelo(owner)
         bar->addWidget(b);
     }
     bar->addStretch();
+    setEnterMovesFocus(false);  // the statement takes line breaks
 
     Memo1 = new QPlainTextEdit(Panel2());
     Memo1->setObjectName("Memo1");
@@ -56,7 +57,3 @@ void TfrmExceutor::btnCancelarClick()
     accept();
 }
 
-bool TfrmExceutor::FormKeyPress(QKeyEvent*)
-{
-    return false;  // the statement takes line breaks
-}

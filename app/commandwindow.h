@@ -15,9 +15,6 @@ public:
     void btnSalvarClick();
     void btnCancelarClick();
 
-protected:
-    bool FormKeyPress(QKeyEvent* event) override;
-
 private:
     QPlainTextEdit* Memo1;
 };

@@ -5,7 +5,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,6 +23,7 @@ TfrmAtualizaCadCli::TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli) :
     auto* bar = new QHBoxLayout(Panel1());
     bar->addWidget(sair);
     bar->addStretch();
+    setEscapeButton(sair);
 
     auto* form = new QFormLayout(Panel2());
     const struct {
@@ -61,11 +61,3 @@ void TfrmAtualizaCadCli::btnSairClick()
     accept();
 }
 
-bool TfrmAtualizaCadCli::FormKeyDown(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        btnSairClick();
-        return true;
-    }
-    return TfrmModelo::FormKeyDown(event);
-}

@@ -2,7 +2,6 @@
 // Lets the technician correct the ticket client's name, address and phones; leaving always saves.
 #include "app/baseform.h"
 
-class QPushButton;
 class TableRecord;
 
 class TfrmAtualizaCadCli : public TfrmModelo {
@@ -11,9 +10,6 @@ public:
     TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli);
 
     void btnSairClick();
-
-protected:
-    bool FormKeyDown(QKeyEvent* event) override;
 
 private:
     TableRecord* tblCliente;

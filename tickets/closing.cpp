@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,7 +30,7 @@ TfrmEncerramento::TfrmEncerramento(QWidget* owner, const QVariant& ticket) : Tfr
     setWindowTitle("ENCERRAMENTO DO CHAMADO");
 
     auto* bar = new QHBoxLayout(Panel1());
-    btnSair = new QPushButton("Sair [ESC]", Panel1());
+    auto* btnSair = new QPushButton("Sair [ESC]", Panel1());
     btnSair->setObjectName("btnSair");
     auto* salvar = new QPushButton("Salvar", Panel1());
     salvar->setObjectName("btnSalvar");
@@ -42,6 +41,8 @@ TfrmEncerramento::TfrmEncerramento(QWidget* owner, const QVariant& ticket) : Tfr
         bar->addWidget(b);
     }
     bar->addStretch();
+    setEscapeButton(btnSair);
+    setEnterMovesFocus(false);  // the memos take line breaks
 
     auto* body = new QVBoxLayout(Panel2());
     memProblema = memo("memProblema", Panel2());
@@ -77,11 +78,7 @@ void TfrmEncerramento::btnSalvarClick()
     if (!Messages::ask("Deseja encerrar o chamado?")) return;
     const Session& session = Session::current();
     Sql::exec(Conn::DbRemoto, TicketQueries::kClose, {solution, session.loginUsuario, session.codUsuario, ticket_});
-    try {
-        if (TicketLinks::refreshDashboard) TicketLinks::refreshDashboard();
-    } catch (const std::exception&) {
-        // The ticket is closed; the dashboard catches up at its next reload.
-    }
+    TicketLinks::refreshDashboardQuietly();
     accept();
 }
 
@@ -95,16 +92,3 @@ void TfrmEncerramento::btnSairClick()
     reject();
 }
 
-bool TfrmEncerramento::FormKeyPress(QKeyEvent*)
-{
-    return false;  // the memos take line breaks
-}
-
-bool TfrmEncerramento::FormKeyDown(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (btnSair->isEnabled()) btnSair->click();
-        return true;
-    }
-    return TfrmModelo::FormKeyDown(event);
-}

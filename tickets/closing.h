@@ -3,7 +3,6 @@
 #include "app/baseform.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 class TfrmEncerramento : public TfrmModelo {
     Q_OBJECT
@@ -15,13 +14,8 @@ public:
     void btnCancelarClick();
     void btnSairClick();
 
-protected:
-    bool FormKeyPress(QKeyEvent* event) override;
-    bool FormKeyDown(QKeyEvent* event) override;
-
 private:
     QVariant ticket_;
     QPlainTextEdit* memProblema;
     QPlainTextEdit* memSolucao;
-    QPushButton* btnSair;
 };

@@ -23,7 +23,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,6 +80,8 @@ void TfrmAberturaChamado::buildTopBar()
     btnSair = button("Sair [ESC]", "btnSair", &TfrmAberturaChamado::btnSairClick);
     bar->addStretch();
     btnEncerrar = button("ENCERRAR CHAMADO", "btnEncerrar", &TfrmAberturaChamado::btnEncerrarClick);
+    setEscapeButton(btnSair);
+    setEnterMovesFocus(false);  // the memos take line breaks
 }
 
 void TfrmAberturaChamado::buildBody()
@@ -382,11 +383,7 @@ void TfrmAberturaChamado::btnSairClick()
     Session& session = Session::current();
     session.abrirChamadoSelecionado = "N";
     session.cnpjChamado.clear();
-    try {
-        if (TicketLinks::refreshDashboard) TicketLinks::refreshDashboard();
-    } catch (const std::exception&) {
-        // The dashboard is refreshed again by its timer.
-    }
+    TicketLinks::refreshDashboardQuietly();
     tblChamado_->close();
     accept();
 }
@@ -437,16 +434,3 @@ void TfrmAberturaChamado::btnAtualizaClienteClick()
     showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client}));
 }
 
-bool TfrmAberturaChamado::FormKeyPress(QKeyEvent*)
-{
-    return false;  // Enter stays in the field: the memos take line breaks
-}
-
-bool TfrmAberturaChamado::FormKeyDown(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (btnSair->isEnabled()) btnSair->click();
-        return true;
-    }
-    return TfrmModelo::FormKeyDown(event);
-}

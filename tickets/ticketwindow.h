@@ -36,10 +36,6 @@ public:
     void edtCodCliExit();
     void typeChosen();
 
-protected:
-    bool FormKeyPress(QKeyEvent* event) override;
-    bool FormKeyDown(QKeyEvent* event) override;
-
 private:
     void buildTopBar();
     void buildBody();

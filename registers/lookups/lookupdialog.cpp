@@ -35,6 +35,7 @@ LookupDialog::LookupDialog(QWidget* owner, LookupTarget target, LookupSetup setu
         btnSair_->setObjectName("btnSair");
         btnSair_->setText("Sair [ESC]");
         btnSair_->setToolTip("SAIR [ESC]");
+        setEscapeButton(btnSair_);
     } else {
         btnSair_->setObjectName("SpeedButton3");
         btnSair_->setText("Sair");
@@ -135,10 +136,6 @@ bool LookupDialog::FormKeyPress(QKeyEvent* event)
 
 bool LookupDialog::FormKeyDown(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && setup_.escapeCloses) {
-        if (btnSair_->isEnabled()) btnSair_->click();
-        return true;
-    }
     if (event->key() == Qt::Key_Down && !grid_->hasFocus()) {
         const bool moves = setup_.downToGrid == LookupSetup::Down::FromWindow ||
                            (setup_.downToGrid == LookupSetup::Down::FromSearchBox && searchBox_->hasFocus());
