@@ -1,6 +1,7 @@
 // The update check against a real FTP server on loopback.
 #include "app/updatecheck.h"
 #include "platform/settings.h"
+#include "tests/support/freeport.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testmain.h"
 
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,13 +28,6 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
 }
 }  // namespace
 
@@ -56,7 +49,7 @@ private slots:
         remoteDate.setTime(QTime(remoteDate.time().hour(), remoteDate.time().minute(), remoteDate.time().second()));
         writeFile(remoteFile(), "nova versao", remoteDate);
 
-        port = freePort();
+        port = freeLocalPort();
         server.start("/usr/bin/python3", {TestDatabase_sourceDir() + "/tests/support/ftpserver.py", ftpRoot.path(),
                                           QString::number(port), "atualiza", "s3nh@"});
         QVERIFY(server.waitForReadyRead(20000));
@@ -133,7 +126,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("nobody listening") << "update/port" << QVariant(freePort());
+        QTest::newRow("nobody listening") << "update/port" << QVariant(freeLocalPort());
         QTest::newRow("wrong password") << "update/password" << QVariant("errada");
     }
     void unreachableServerOrWrongAccountIsSilent()

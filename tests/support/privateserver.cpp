@@ -1,24 +1,15 @@
 #include "tests/support/privateserver.h"
 
 #include "platform/connections.h"
+#include "tests/support/freeport.h"
 #include "tests/support/testdb.h"
 
 #include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
 #include <stdexcept>
 
-namespace {
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-}  // namespace
-
 PrivateServer::PrivateServer(const QString& settingsFile, const QString& database, bool demo)
-    : settingsFile_(settingsFile), port_(freePort())
+    : settingsFile_(settingsFile), port_(freeLocalPort())
 {
     start();
     if (!database.isEmpty()) {

@@ -1,0 +1,3 @@
+#pragma once
+// A TCP port on loopback that nothing listens on right now.
+int freeLocalPort();
