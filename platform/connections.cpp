@@ -4,7 +4,6 @@
 #include "platform/settings.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -52,7 +51,6 @@ QSqlDatabase Connections::open(Conn conn)
         const QSqlError e = db.lastError();
         throw DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
     }
-    QSqlQuery(db).exec("SET NAMES utf8mb4");
     return db;
 }
 
