@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,26 @@ TfrmModelo::TfrmModelo(QWidget* owner)
 TfrmModelo::~TfrmModelo()
 {
     qApp->removeEventFilter(this);
+}
+
+QHBoxLayout* TfrmModelo::barLayout()
+{
+    if (!panel1_->layout()) new QHBoxLayout(panel1_);
+    return static_cast<QHBoxLayout*>(panel1_->layout());
+}
+
+QPushButton* TfrmModelo::addBarButton(const QString& caption, const char* name)
+{
+    auto* button = new QPushButton(caption, panel1_);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    barLayout()->addWidget(button);
+    return button;
+}
+
+void TfrmModelo::addBarStretch()
+{
+    barLayout()->addStretch();
 }
 
 QPoint TfrmModelo::keepOnScreen(const QRect& window, const QRect& screen)

@@ -10,6 +10,8 @@
 #include <functional>
 
 class QFrame;
+class QHBoxLayout;
+class QPushButton;
 class QKeyEvent;
 
 // Windows that the function keys open; a subsystem registers its window at start-up.
@@ -35,6 +37,10 @@ protected:
     QFrame* Panel1() const { return panel1_; }
     QFrame* Panel2() const { return panel2_; }
 
+    // The button bar across the top: buttons (Enter on them is their click) and a gap, left to right.
+    QPushButton* addBarButton(const QString& caption, const char* name);
+    void addBarStretch();
+
     // Esc clicks this button while it is enabled (a window's "Sair [ESC]").
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
     // Windows whose fields take line breaks keep Enter in the field.
@@ -57,6 +63,7 @@ protected:
 
 private:
     void highlightFocused(QWidget* now);
+    QHBoxLayout* barLayout();
 
     QFrame* panel1_;
     QFrame* panel2_;

@@ -5,7 +5,6 @@
 #include "platform/windows.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,16 +13,9 @@ TfrmExceutor::TfrmExceutor(QWidget* owner) : TfrmModelo(owner)
 {
     setObjectName("frmExceutor");
     setWindowTitle("EXECUTOR DE COMANDO");
-    auto* bar = new QHBoxLayout(Panel1());
-    auto* run = new QPushButton("EXECUTAR", Panel1());
-    run->setObjectName("btnSalvar");
-    auto* leave = new QPushButton("Sair", Panel1());
-    leave->setObjectName("btnCancelar");
-    for (QPushButton* b : {run, leave}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
-    bar->addStretch();
+    QPushButton* run = addBarButton("EXECUTAR", "btnSalvar");
+    QPushButton* leave = addBarButton("Sair", "btnCancelar");
+    addBarStretch();
     setEnterMovesFocus(false);  // the statement takes line breaks
 
     Memo1 = new QPlainTextEdit(Panel2());

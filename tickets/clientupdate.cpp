@@ -4,7 +4,6 @@
 #include "platform/textcase.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,12 +16,8 @@ TfrmAtualizaCadCli::TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli) :
                                  this);
     tblCliente->setObjectName("tblCliente");
 
-    auto* sair = new QPushButton("Sair [ESC] ", Panel1());
-    sair->setObjectName("btnSair");
-    sair->setAutoDefault(false);
-    auto* bar = new QHBoxLayout(Panel1());
-    bar->addWidget(sair);
-    bar->addStretch();
+    QPushButton* sair = addBarButton("Sair [ESC] ", "btnSair");
+    addBarStretch();
     setEscapeButton(sair);
 
     auto* form = new QFormLayout(Panel2());

@@ -7,7 +7,6 @@
 #include "tickets/ticketqueries.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,18 +28,10 @@ TfrmEncerramento::TfrmEncerramento(QWidget* owner, const QVariant& ticket) : Tfr
     setObjectName("frmEncerramento");
     setWindowTitle("ENCERRAMENTO DO CHAMADO");
 
-    auto* bar = new QHBoxLayout(Panel1());
-    auto* btnSair = new QPushButton("Sair [ESC]", Panel1());
-    btnSair->setObjectName("btnSair");
-    auto* salvar = new QPushButton("Salvar", Panel1());
-    salvar->setObjectName("btnSalvar");
-    auto* cancelar = new QPushButton("Cancelar", Panel1());
-    cancelar->setObjectName("btnCancelar");
-    for (QPushButton* b : {btnSair, salvar, cancelar}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
-    bar->addStretch();
+    QPushButton* btnSair = addBarButton("Sair [ESC]", "btnSair");
+    QPushButton* salvar = addBarButton("Salvar", "btnSalvar");
+    QPushButton* cancelar = addBarButton("Cancelar", "btnCancelar");
+    addBarStretch();
     setEscapeButton(btnSair);
     setEnterMovesFocus(false);  // the memos take line breaks
 

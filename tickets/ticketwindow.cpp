@@ -63,12 +63,8 @@ TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboa
 
 void TfrmAberturaChamado::buildTopBar()
 {
-    auto* bar = new QHBoxLayout(Panel1());
     const auto button = [&](const QString& caption, const char* name, void (TfrmAberturaChamado::*handler)()) {
-        auto* b = new QPushButton(caption, Panel1());
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        bar->addWidget(b);
+        QPushButton* b = addBarButton(caption, name);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
@@ -78,7 +74,7 @@ void TfrmAberturaChamado::buildTopBar()
     btnCancelar = button("Cancelar", "btnCancelar", &TfrmAberturaChamado::btnCancelarClick);
     btnExcluir = button("Excluir", "btnExcluir", &TfrmAberturaChamado::btnExcluirClick);
     btnSair = button("Sair [ESC]", "btnSair", &TfrmAberturaChamado::btnSairClick);
-    bar->addStretch();
+    addBarStretch();
     btnEncerrar = button("ENCERRAR CHAMADO", "btnEncerrar", &TfrmAberturaChamado::btnEncerrarClick);
     setEscapeButton(btnSair);
     setEnterMovesFocus(false);  // the memos take line breaks
