@@ -15,8 +15,11 @@ if [ ! -f "$CONFIG" ]; then
   if ! "$ROOT/scripts/db.sh" client -e "select 1 from varnel.cadusuario limit 1" >/dev/null 2>&1; then
     "$ROOT/scripts/load-database.sh" varnel 4729 --demo
   fi
-  "$ROOT/scripts/db.sh" client -e "CREATE OR REPLACE USER 'varnel'@'localhost' IDENTIFIED BY '$PASSWORD';
-    GRANT ALL PRIVILEGES ON varnel.* TO 'varnel'@'localhost';"
+  # On standard input, not the command line, where other users' process lists would show the password.
+  "$ROOT/scripts/db.sh" client <<SQL
+CREATE OR REPLACE USER 'varnel'@'localhost' IDENTIFIED BY '$PASSWORD';
+GRANT ALL PRIVILEGES ON varnel.* TO 'varnel'@'localhost';
+SQL
   mkdir -p "$(dirname "$CONFIG")"
   (umask 077; cat >"$CONFIG" <<INI
 [database]
