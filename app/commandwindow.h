@@ -1,6 +1,6 @@
 #pragma once
 // Runs a statement typed by the master user, for repairs and one-off maintenance.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 
 class QPlainTextEdit;
 

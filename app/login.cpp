@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/shelltexts.h"
 #include "clients/birthday.h"
-#include "platform/application.h"
+#include "platform/command.h"
 #include "platform/dberror.h"
 #include "platform/messages.h"
 #include "platform/session.h"

@@ -1,5 +1,5 @@
-#include "app/baseform.h"
-#include "app/hintstyle.h"
+#include "forms/baseform.h"
+#include "forms/hintstyle.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"

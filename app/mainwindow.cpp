@@ -6,7 +6,7 @@
 #include "app/login.h"
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
-#include "platform/application.h"
+#include "platform/command.h"
 #include "platform/connections.h"
 #include "platform/session.h"
 #include "platform/windows.h"

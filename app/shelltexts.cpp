@@ -1,6 +1,6 @@
 #include "app/shelltexts.h"
 
-#include "app/textutils.h"
+#include "forms/textutils.h"
 
 #include <QFileInfo>
 #include <QLocale>

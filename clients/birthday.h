@@ -1,6 +1,6 @@
 #pragma once
 // The birthday greeting shown by the login to an employee on his birthday.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 
 class TfrmAniversario : public TfrmModelo {
     Q_OBJECT

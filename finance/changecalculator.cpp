@@ -1,7 +1,7 @@
 #include "finance/changecalculator.h"
 
-#include "app/textutils.h"
-#include "finance/centavos.h"
+#include "forms/textutils.h"
+#include "platform/money.h"
 #include "platform/fieldexit.h"
 #include "platform/messages.h"
 
@@ -77,9 +77,9 @@ qint64 TfrmCalculaTroco::readAmount(QLineEdit* edit)
 {
     if (edit->text().isEmpty()) edit->setText("0");
     const QString typed = TextUtils::RemoverPontos(edit->text());
-    const std::optional<qint64> amount = Centavos::fromTyped(typed);
+    const std::optional<qint64> amount = Money::fromTyped(typed);
     if (!amount) throw std::invalid_argument(QString("'%1' não é um valor válido.").arg(typed).toStdString());
-    edit->setText(Centavos::shown(*amount));
+    edit->setText(Money::shown(*amount));
     return *amount;
 }
 
@@ -92,7 +92,7 @@ void TfrmCalculaTroco::edtVlPagoExit()
 {
     pago_ = readAmount(edtVlPago);
     troco_ = pago_ - divida_;
-    lblTroco->setText(Centavos::shown(troco_));
+    lblTroco->setText(Money::shown(troco_));
     showBreakdown(troco_);
 }
 

@@ -3,7 +3,7 @@
 // paid are typed, and leaving "Valor Pago:" shows the change and its breakdown into notes and coins.
 //
 //   Windows::open<TfrmCalculaTroco>(owner);
-#include "app/baseform.h"
+#include "forms/baseform.h"
 #include "finance/changebreakdown.h"
 
 #include <optional>

@@ -1,15 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/dberror.h"
-#include "platform/messages.h"
-
-void showFailure(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const DbError*>(&e))
-        Messages::error(db->message(), "Erro");
-    else
-        Messages::error(QString::fromStdString(e.what()), "Erro");
-}
+#include "platform/command.h"
 
 bool VarnelApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -8,6 +8,3 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows the standard error box for the exception being handled.
-void showFailure(const std::exception& e);

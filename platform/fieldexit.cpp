@@ -1,5 +1,7 @@
 #include "platform/fieldexit.h"
 
+#include "platform/command.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
@@ -18,7 +20,7 @@ public:
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         // Queued on the watcher, a child of the field: dropped when the field goes away first.
-        QMetaObject::invokeMethod(this, [this] { handler_(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { Command::run(handler_); }, Qt::QueuedConnection);
         return false;
     }
 

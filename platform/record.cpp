@@ -40,8 +40,7 @@ QString TableRecord::columnList() const
 
 void TableRecord::checkDeclaredColumns() const
 {
-    const QSqlRecord actual = Connections::open(conn_).record(table_);
-    if (actual.isEmpty()) throw DbError(QString("Tabela '%1' não encontrada").arg(table_));
+    const QSqlRecord actual = Sql::columns(conn_, table_);
     for (const QString& c : columns_)
         if (actual.indexOf(c) < 0) throw DbError(QString("Campo '%1' não encontrado na tabela '%2'").arg(c, table_));
 }
@@ -68,7 +67,7 @@ void TableRecord::close()
 
 QSqlRecord TableRecord::emptyRow() const
 {
-    QSqlRecord r = rows_.empty() ? Connections::open(conn_).record(table_) : rows_.front();
+    QSqlRecord r = rows_.empty() ? Sql::columns(conn_, table_) : rows_.front();
     QSqlRecord declared;
     for (const QString& c : columns_) {
         QSqlField f = r.field(c);

@@ -2,6 +2,7 @@
 
 #include "platform/dberror.h"
 
+#include <QHash>
 #include <QSqlError>
 
 namespace {
@@ -55,6 +56,19 @@ std::optional<QSqlRecord> Sql::firstRow(Conn conn, const QString& statement, con
     QSqlQuery q = exec(conn, statement, values);
     if (!q.next()) return std::nullopt;
     return q.record();
+}
+
+QSqlRecord Sql::columns(Conn conn, const QString& table)
+{
+    // Read through the reconnecting path like any statement; a table's columns do not change while the
+    // program runs.
+    static QHash<QString, QSqlRecord> known;
+    const QString key = Connections::name(conn) + '.' + table.toLower();
+    if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+    QString identifier = table;
+    const QSqlRecord described = exec(conn, "SELECT * FROM `" + identifier.replace('`', "``") + "` LIMIT 0").record();
+    known.insert(key, described);
+    return described;
 }
 
 QSqlQuery Sql::execTyped(Conn conn, const QString& statement)

@@ -15,6 +15,8 @@ QSqlQuery exec(Conn conn, const QString& statement, const QVariantList& values =
 QVariant scalar(Conn conn, const QString& statement, const QVariantList& values = {});
 // First row, or nothing.
 std::optional<QSqlRecord> firstRow(Conn conn, const QString& statement, const QVariantList& values = {});
+// The columns of a table as the server describes them, read once per table and connection.
+QSqlRecord columns(Conn conn, const QString& table);
 // Runs text typed by a user as it stands (the command window's job); nothing else may call this.
 QSqlQuery execTyped(Conn conn, const QString& statement);
 }  // namespace Sql

@@ -2,7 +2,7 @@
 # Sets up, builds, starts the private database (schema and demo data on its first start) and opens Varnel.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/setup.sh" varnel
 "$ROOT/scripts/db.sh" start
 
 CONFIG=${VARNEL_CONFIG:-$HOME/.config/Varnel/varnel.ini}

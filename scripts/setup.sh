@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian 12 machine and builds Varnel into build/.
+# Installs what is missing on a Debian 12 machine and builds Varnel into build/: the targets given (the
+# program alone for the run command), or everything with the tests.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl1-mesa-dev qt6-qpa-plugins
-  libcurl4-openssl-dev libxlsxwriter-dev
+  libcurl4-openssl-dev libxlsxwriter-dev ccache
   mariadb-server-core mariadb-client python3 python3-pyftpdlib unzip fonts-dejavu-core)
 
 missing=()
@@ -21,4 +22,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build" -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$ROOT/build" -j"$(nproc)" "${targets[@]}"

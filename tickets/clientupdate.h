@@ -1,6 +1,6 @@
 #pragma once
 // Lets the technician correct the ticket client's name, address and phones; leaving always saves.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 
 class TableRecord;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Closes a ticket with its solution.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 
 class QPlainTextEdit;
 

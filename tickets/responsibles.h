@@ -1,6 +1,6 @@
 #pragma once
 // Gives a ticket without a responsible user to one: a pick is the only way out.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 
 class DataGrid;
 class SqlListModel;

@@ -1,6 +1,6 @@
 #include "tickets/ticketwindow.h"
 
-#include "app/textutils.h"
+#include "forms/textutils.h"
 #include "platform/dberror.h"
 #include "platform/fieldexit.h"
 #include "platform/fieldtext.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The ticket window: a support ticket opened for a client, described, assigned, followed up with notes and
 // sent to closing.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 #include "tickets/ticketstate.h"
 
 class FollowUps;

@@ -1,6 +1,6 @@
 #include "registers/lookups/lookupdialog.h"
 
-#include "platform/application.h"
+#include "platform/command.h"
 #include "platform/grid.h"
 #include "platform/textcase.h"
 

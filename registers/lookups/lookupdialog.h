@@ -6,7 +6,7 @@
 //
 // A member describes itself in a LookupSetup, runs its own search through list() with the typed text bound,
 // and runs its first search at the end of its constructor.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 #include "platform/listmodel.h"
 #include "registers/lookups/lookuptarget.h"
 

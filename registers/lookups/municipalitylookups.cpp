@@ -1,6 +1,6 @@
 #include "registers/lookups/municipalitylookups.h"
 
-#include "app/textutils.h"
+#include "forms/textutils.h"
 
 namespace {
 LookupSetup municipalitySetup(const QString& caption, const QString& label, const QColor& nameBackground)

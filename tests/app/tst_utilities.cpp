@@ -1,9 +1,9 @@
 // Pure helpers: text folding, digits, month ends, display masks, the main window's texts, keeping a window
 // on the screen and the dashboard's row colours.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 #include "app/dashboard.h"
 #include "app/shelltexts.h"
-#include "app/textutils.h"
+#include "forms/textutils.h"
 #include "platform/format.h"
 
 #include <QTest>

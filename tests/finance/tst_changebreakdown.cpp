@@ -1,5 +1,5 @@
 // The change breakdown into notes and coins, the denomination list, and typed amounts in centavos.
-#include "finance/centavos.h"
+#include "platform/money.h"
 #include "finance/changebreakdown.h"
 
 #include <QTest>
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(qint64, centavos);
-        const std::optional<qint64> read = Centavos::fromTyped(typed);
+        const std::optional<qint64> read = Money::fromTyped(typed);
         if (centavos == -1)
             QVERIFY(!read);
         else
@@ -152,7 +152,7 @@ private slots:
     {
         QFETCH(qint64, centavos);
         QFETCH(QString, shown);
-        QCOMPARE(Centavos::shown(centavos), shown);
+        QCOMPARE(Money::shown(centavos), shown);
     }
 };
 

@@ -1,6 +1,6 @@
 // The change calculator window: opened by F9 from a base-form window, the change and its breakdown shown
 // when "Valor Pago:" is left, the refusals, and the clock.
-#include "app/baseform.h"
+#include "forms/baseform.h"
 #include "finance/changecalculator.h"
 #include "platform/settings.h"
 #include "platform/windows.h"

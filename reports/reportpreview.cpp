@@ -1,6 +1,6 @@
-#include "app/report/reportpreview.h"
+#include "reports/reportpreview.h"
 
-#include "app/report/reportpainter.h"
+#include "reports/reportpainter.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 

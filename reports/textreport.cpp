@@ -1,13 +1,13 @@
-#include "app/report/textreport.h"
+#include "reports/textreport.h"
 
-#include "app/baseform.h"
+#include "forms/baseform.h"
 #include "platform/format.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
 
-// The preview window (app/report/reportpreview.cpp): the presenter when none is installed.
+// The preview window (reports/reportpreview.cpp): the presenter when none is installed.
 void showReportPreview(const ComposedReport& report);
 
 namespace {

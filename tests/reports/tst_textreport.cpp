@@ -1,10 +1,10 @@
 // The text report printer: the composed pages (alignment, pitch widths, masks, the total-pages token,
 // accents, new pages and the shared line counter), the drawing on the grid, a PDF of the pages and the preview
 // window. No window is left on the screen: the preview is worked through the window driver.
-#include "app/baseform.h"
-#include "app/report/reportpainter.h"
-#include "app/report/reportpreview.h"
-#include "app/report/textreport.h"
+#include "forms/baseform.h"
+#include "reports/reportpainter.h"
+#include "reports/reportpreview.h"
+#include "reports/textreport.h"
 #include "platform/windows.h"
 #include "tests/support/testmain.h"
 

@@ -1,4 +1,4 @@
-#include "app/hintstyle.h"
+#include "forms/hintstyle.h"
 
 #include <QApplication>
 #include <QToolTip>

@@ -1,6 +1,6 @@
-#include "app/remotesupport.h"
+#include "forms/remotesupport.h"
 
-#include "app/shellutils.h"
+#include "forms/shellutils.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 

@@ -1,4 +1,4 @@
-#include "app/workstation.h"
+#include "forms/workstation.h"
 
 #include "platform/settings.h"
 

@@ -3,7 +3,7 @@
 // open ReportPreview while shown) on the composed pages. It pages and zooms, prints through the system's print
 // dialog and saves the pages as a PDF file; printing and saving show their progress when the report asks for
 // it. Nothing else calls it.
-#include "app/report/textreport.h"
+#include "reports/textreport.h"
 
 #include <QDialog>
 #include <QPrinter>

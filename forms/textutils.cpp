@@ -1,4 +1,4 @@
-#include "app/textutils.h"
+#include "forms/textutils.h"
 
 #include <QHash>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Draws composed text-report pages (app/report/textreport.h) with QPainter on any paged device: the preview's
+// Draws composed text-report pages (reports/textreport.h) with QPainter on any paged device: the preview's
 // printer, a real printer, a PDF file.
 //
 //     ReportPainter::writePdf(report.composed(), "/tmp/lista.pdf");
@@ -11,7 +11,7 @@
 // is drawn in its own cell of the text's pitch (one twelfth of an inch at 12 characters per inch, doubled when
 // expanded), in a monospace font stretched to the cell's width, so columns line up at every pitch whatever
 // font the system has.
-#include "app/report/textreport.h"
+#include "reports/textreport.h"
 
 #include <QFont>
 #include <QRectF>

@@ -1,8 +1,8 @@
 // The base window: Enter as Tab, the yellow focused field, keeping on the screen, the window opener, datasets
 // closed on close, the remote-support key and the temporary-folder cleaning.
-#include "app/baseform.h"
-#include "app/hintstyle.h"
-#include "app/shellutils.h"
+#include "forms/baseform.h"
+#include "forms/hintstyle.h"
+#include "forms/shellutils.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/settings.h"

@@ -1,8 +1,10 @@
-#include "finance/centavos.h"
+#include "platform/money.h"
+
+#include <QtMath>
 
 #include <QRegularExpression>
 
-std::optional<qint64> Centavos::fromTyped(const QString& typed)
+std::optional<qint64> Money::fromTyped(const QString& typed)
 {
     static const QRegularExpression number(QStringLiteral("^([+-]?)0*(\\d*),?(\\d*)$"));
     const QString text = typed.trimmed();
@@ -22,11 +24,21 @@ std::optional<qint64> Centavos::fromTyped(const QString& typed)
     return m.captured(1) == "-" ? -cents : cents;
 }
 
-QString Centavos::shown(qint64 centavos)
+QString Money::shown(qint64 centavos)
 {
     const quint64 magnitude = centavos < 0 ? 0 - quint64(centavos) : quint64(centavos);
     QString whole = QString::number(magnitude / 100);
     for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, '.');
     const QString text = whole + ',' + QString::number(magnitude % 100).rightJustified(2, '0');
     return centavos < 0 ? '-' + text : text;
+}
+
+qint64 Money::fromStored(double amount)
+{
+    return qRound64(amount * 100);
+}
+
+double Money::toStored(qint64 centavos)
+{
+    return double(centavos) / 100;
 }

@@ -1,9 +1,10 @@
-#include "app/baseform.h"
+#include "forms/baseform.h"
 
-#include "app/hintstyle.h"
-#include "app/remotesupport.h"
-#include "app/shellutils.h"
-#include "app/workstation.h"
+#include "forms/hintstyle.h"
+#include "forms/remotesupport.h"
+#include "forms/shellutils.h"
+#include "forms/workstation.h"
+#include "platform/command.h"
 #include "platform/dataset.h"
 #include "platform/settings.h"
 #include "platform/widgets.h"
@@ -130,8 +131,10 @@ bool TfrmModelo::eventFilter(QObject* watched, QEvent* event)
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (watched != target || target->window() != this) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (FormKeyDown(key)) return true;
-    return FormKeyPress(key);
+    // The window's key commands start here; a failed one has used its key.
+    bool consumed = true;
+    Command::run([&] { consumed = FormKeyDown(key) || FormKeyPress(key); });
+    return consumed;
 }
 
 void TfrmModelo::keyPressEvent(QKeyEvent* event)

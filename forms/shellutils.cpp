@@ -1,4 +1,4 @@
-#include "app/shellutils.h"
+#include "forms/shellutils.h"
 
 #include "platform/transfer.h"
 

@@ -15,7 +15,7 @@
 // same place as one at 12 and is narrower. Right-aligned texts end at the right edge of their column,
 // centred ones have their middle on the middle of their column. Nothing is drawn here: close() composes the
 // pages into the model below (ComposedReport), which tests read, and hands it to the presenter, by default
-// the preview window of app/report/reportpreview.h, which draws it with app/report/reportpainter.h.
+// the preview window of reports/reportpreview.h, which draws it with reports/reportpainter.h.
 // The reports keep their current line in the base form's shared counter TfrmModelo::printLine;
 // advanceLine() and printSeparator() work with it and with TfrmModelo::kSeparatorLine.
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "app/report/reportpainter.h"
+#include "reports/reportpainter.h"
 
 #include <QFile>
 #include <QFontMetricsF>

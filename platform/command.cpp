@@ -1,0 +1,23 @@
+#include "platform/command.h"
+
+#include "platform/dberror.h"
+#include "platform/messages.h"
+
+void showFailure(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        Messages::error(db->message(), "Erro");
+    else
+        Messages::error(QString::fromStdString(e.what()), "Erro");
+}
+
+bool Command::run(const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::exception& e) {
+        showFailure(e);
+        return false;
+    }
+}
