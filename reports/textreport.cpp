@@ -2,13 +2,12 @@
 
 #include "forms/baseform.h"
 #include "platform/format.h"
+#include "reports/documentpreview.h"
+#include "reports/textreportpage.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
-
-// The preview window (reports/reportpreview.cpp): the presenter when none is installed.
-void showReportPreview(const ComposedReport& report);
 
 namespace {
 TextReport::Presenter& presenter()
@@ -217,6 +216,7 @@ ComposedReport TextReport::compose() const
         p.column = std::max(0.0, left) + 1;
         report.pages[r.page - 1].pieces.append(p);
     }
+    report.document = TextReportPage::document(report);
     return report;
 }
 
@@ -227,7 +227,7 @@ void TextReport::close()
     composed_ = compose();
     closed_ = true;
     if (presenter()) presenter()(composed_);
-    else showReportPreview(composed_);
+    else DocumentPreview::present(composed_.document);
 }
 
 TextReport::Presenter TextReport::setPresenter(Presenter p)

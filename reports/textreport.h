@@ -14,10 +14,13 @@
 // 1/12 inch), whatever pitch the text itself is printed in: a text at 17 characters per inch starts at the
 // same place as one at 12 and is narrower. Right-aligned texts end at the right edge of their column,
 // centred ones have their middle on the middle of their column. Nothing is drawn here: close() composes the
-// pages into the model below (ComposedReport), which tests read, and hands it to the presenter, by default
-// the preview window of reports/reportpreview.h, which draws it with reports/reportpainter.h.
+// pages into the grid model below (ComposedReport), which tests read, lays the grid out on paper as a page
+// document (reports/textreportpage.h) and hands both to the presenter, by default the document preview of
+// reports/documentpreview.h.
 // The reports keep their current line in the base form's shared counter TfrmModelo::printLine;
 // advanceLine() and printSeparator() work with it and with TfrmModelo::kSeparatorLine.
+#include "reports/pagedocument.h"
+
 #include <QColor>
 #include <QList>
 #include <QMarginsF>
@@ -91,6 +94,7 @@ struct ReportPage {
 struct ComposedReport {
     ReportSettings settings;
     QList<ReportPage> pages;
+    PageDocument document;  // the same pages laid out on paper: what is previewed, printed and saved
 
     int pageCount() const { return int(pages.size()); }
     // The first piece whose text contains the given text, with its page (1-based) or nullptr.

@@ -1,9 +1,9 @@
 // The text report printer: the composed pages (alignment, pitch widths, masks, the total-pages token,
-// accents, new pages and the shared line counter), the drawing on the grid, a PDF of the pages and the preview
-// window. No window is left on the screen: the preview is worked through the window driver.
+// accents, new pages and the shared line counter), the grid laid out on paper as a page document, its drawing,
+// a PDF of the pages and the preview window. No window is left on the screen: the preview is worked through the window driver.
 #include "forms/baseform.h"
-#include "reports/reportpainter.h"
-#include "reports/reportpreview.h"
+#include "reports/documentpreview.h"
+#include "reports/pagepainter.h"
 #include "reports/textreport.h"
 #include "platform/windows.h"
 #include "tests/support/testmain.h"
@@ -386,11 +386,49 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, r.print(1, 1, "late"));
     }
 
+    void gridIsLaidOutOnPaper()
+    {
+        // A4 inside margins of 10 mm is 190 by 277 mm: the 8 by 11 inch grid is scaled evenly to its width.
+        Captured captured;
+        TextReport r({.title = "Lista de Produtos", .showProgress = true});
+        r.onNewPage = [&](int page) { r.printRight(1, 96, QString("Página %1 de &page&").arg(page)); };
+        r.open();
+        r.print(10, 49, "MMMM", TextStyle::cpi(17).bold().colored(Qt::red));
+        r.newPage();
+        r.close();
+        const ComposedReport& c = captured.reports.first();
+        const PageDocument& doc = c.document;
+        QCOMPARE(doc.pageCount(), c.pageCount());
+        QCOMPARE(doc.title, QString("Lista de Produtos"));
+        QVERIFY(doc.showProgress);
+        QCOMPARE(doc.paper, QPageSize::A4);
+        for (int i = 0; i < c.pageCount(); ++i) QCOMPARE(doc.pages.at(i).texts().size(), c.pages.at(i).pieces.size());
+
+        const double scale = 190.0 / 203.2;
+        const PageText* grid = doc.findText("MMMM");
+        QVERIFY(grid);
+        QVERIFY(qFuzzyCompare(grid->rectMm.left(), 10 + 48 * 25.4 / 12 * scale));
+        QVERIFY(qFuzzyCompare(grid->rectMm.top(), 10 + 9 * 25.4 / 6 * scale));
+        QVERIFY(qFuzzyCompare(grid->rectMm.height(), 25.4 / 6 * scale));
+        QVERIFY(qFuzzyCompare(grid->cellWidthMm, 25.4 / 17 * scale));
+        QVERIFY(qFuzzyCompare(grid->rectMm.width(), 4 * grid->cellWidthMm));
+        QVERIFY(grid->font.fixedPitch && grid->font.bold);
+        QCOMPARE(grid->color, QColor(Qt::red));
+        // The heading ends at the right edge of column 96, inside the right margin.
+        int page = 0;
+        const PageText* heading = doc.findText("Pagina 2 de 2", &page);
+        QVERIFY(heading);
+        QCOMPARE(page, 2);
+        QVERIFY(qFuzzyCompare(heading->rectMm.right(), 10 + 96 * 25.4 / 12 * scale));
+        QVERIFY(qFuzzyCompare(heading->rectMm.right(), 200.0));
+    }
+
     void piecesAreDrawnOnTheGrid()
     {
-        // A page drawn at 100 dots per inch, the grid at its real size: column c starts at (c - 1) / 12 inch.
+        // A page drawn at 100 dots per inch, the grid at its real size on letter paper without margins: column
+        // c starts at (c - 1) / 12 inch.
         Captured captured;
-        TextReport r;
+        TextReport r({.marginsMm = {0, 0, 0, 0}, .paper = QPageSize::Letter});
         r.print(10, 49, "MMMM", TextStyle::cpi(12));
         r.print(12, 49, "MMMM", TextStyle::cpi(17));
         r.print(14, 49, "MMMM", TextStyle::cpi(20).bold());
@@ -399,13 +437,13 @@ private slots:
         r.close();
         const ComposedReport& c = captured.reports.first();
 
-        QImage image(800, 1100, QImage::Format_RGB32);
+        QImage image(850, 1100, QImage::Format_RGB32);
         image.setDotsPerMeterX(int(100 / 0.0254 + 0.5));
         image.setDotsPerMeterY(int(100 / 0.0254 + 0.5));
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            ReportPainter::paintPage(painter, c, 0, QRectF(0, 0, 800, 1100));
+            PagePainter::paintPage(painter, c.document, 0, QRectF(0, 0, 850, 1100));
         }
         const auto lineArea = [](int line) { return QRect(0, int((line - 1) * 100 / 6.0), 800, 17); };
         const QRect at12 = ink(image, lineArea(10));
@@ -449,7 +487,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("relatorio.pdf");
         QList<int> progress;
-        QVERIFY(ReportPainter::writePdf(r.composed(), file, [&](int page, int pages) {
+        QVERIFY(PagePainter::writePdf(r.composed().document, file, [&](int page, int pages) {
             progress.append(page * 10 + pages);
             return true;
         }));
@@ -463,11 +501,11 @@ private slots:
 
         // Cancelled half-way: no file is left.
         const QString cancelled = dir.filePath("cancelado.pdf");
-        QVERIFY(!ReportPainter::writePdf(r.composed(), cancelled, [](int page, int) { return page < 2; }));
+        QVERIFY(!PagePainter::writePdf(r.composed().document, cancelled, [](int page, int) { return page < 2; }));
         QVERIFY(!QFile::exists(cancelled));
         // A folder that does not exist.
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        QVERIFY(!ReportPainter::writePdf(r.composed(), dir.filePath("no/such/folder/x.pdf")));
+        QVERIFY(!PagePainter::writePdf(r.composed().document, dir.filePath("no/such/folder/x.pdf")));
     }
 
     void previewWindowShowsThePages()
@@ -481,11 +519,11 @@ private slots:
         bool saved = false, printed = false, isCurrent = false, hasActions = false;
         QByteArray pdf;
         Windows::setDriver([&](QDialog* window) {
-            auto* preview = qobject_cast<ReportPreview*>(window);
+            auto* preview = qobject_cast<DocumentPreview*>(window);
             if (!preview) return 0;
             ++shown;
             caption = preview->windowTitle();
-            isCurrent = Windows::current<ReportPreview>() == preview;
+            isCurrent = Windows::current<DocumentPreview>() == preview;
             preview->view()->updatePreview();
             pages = preview->pageCount();
             hasActions = preview->printAction() && preview->pdfAction();
@@ -520,7 +558,7 @@ private slots:
         QFile printedFile(dir.filePath("printed.pdf"));
         QVERIFY(printedFile.open(QIODevice::ReadOnly));
         QCOMPARE(pdfPageCount(printedFile.readAll()), 3);
-        QCOMPARE(Windows::current<ReportPreview>(), nullptr);
+        QCOMPARE(Windows::current<DocumentPreview>(), nullptr);
     }
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// The preview window of the text reports: TextReport::close() opens it (through Windows::open, so it is the
-// open ReportPreview while shown) on the composed pages. It pages and zooms, prints through the system's print
-// dialog and saves the pages as a PDF file; printing and saving show their progress when the report asks for
-// it. Nothing else calls it.
-#include "reports/textreport.h"
+// The preview window of every printed output: present() opens it (through Windows::open, so it is the open
+// DocumentPreview while shown) on a page document. It pages and zooms, prints through the system's print
+// dialog and saves the pages as a PDF file; printing and saving show their progress when the document asks
+// for it.
+//
+//     DocumentPreview::present(report.finish());
+#include "reports/pagedocument.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -12,12 +14,15 @@ class QAction;
 class QLabel;
 class QPrintPreviewWidget;
 
-class ReportPreview : public QDialog {
+class DocumentPreview : public QDialog {
     Q_OBJECT
 public:
-    ReportPreview(QWidget* owner, const ComposedReport& report);
+    DocumentPreview(QWidget* owner, const PageDocument& document);
 
-    const ComposedReport& report() const { return report_; }
+    // Shows the document in the preview, owned by the active window, until the user closes it.
+    static void present(const PageDocument& document);
+
+    const PageDocument& document() const { return document_; }
     QPrintPreviewWidget* view() const { return view_; }
     int pageCount() const;
     int currentPage() const;
@@ -35,7 +40,7 @@ private:
     void goToPage(int page);
     void updatePageLabel();
 
-    ComposedReport report_;
+    PageDocument document_;
     QPrinter printer_;
     QPrintPreviewWidget* view_;
     QLabel* pageLabel_;

@@ -1,8 +1,9 @@
-#include "reports/reportpreview.h"
+#include "reports/documentpreview.h"
 
-#include "reports/reportpainter.h"
+#include "platform/command.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "reports/pagepainter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,27 +22,20 @@
 #include <memory>
 
 namespace {
-QString captionOf(const ReportSettings& s)
-{
-    if (!s.previewCaption.isEmpty()) return s.previewCaption;
-    if (!s.title.isEmpty()) return s.title;
-    return QStringLiteral("Visualização de Impressão");
-}
-
 // A progress box over the pages while they are printed or saved, when the report asks for one.
 class PageProgress {
 public:
-    PageProgress(QWidget* parent, const ReportSettings& s, const QString& doing)
+    PageProgress(QWidget* parent, const PageDocument& document, const QString& doing)
     {
-        if (!s.showProgress) return;
+        if (!document.showProgress) return;
         dialog_ = std::make_unique<QProgressDialog>(parent);
-        dialog_->setWindowTitle(captionOf(s));
+        dialog_->setWindowTitle(document.previewCaption());
         dialog_->setCancelButtonText(QStringLiteral("Cancelar"));
         dialog_->setWindowModality(Qt::WindowModal);
         dialog_->setMinimumDuration(300);
         doing_ = doing;
     }
-    ReportPainter::Progress callback()
+    PagePainter::Progress callback()
     {
         return [this](int page, int pages) {
             if (!dialog_) return true;
@@ -63,7 +57,7 @@ private:
 
 QString fileNameOf(const QString& title)
 {
-    QString name = TextReport::foldAccents(title.isEmpty() ? QStringLiteral("Relatorio") : title);
+    QString name = title.isEmpty() ? QStringLiteral("Relatório") : title;
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (QChar& c : name)
         if (forbidden.contains(c) || c.unicode() < 32) c = '_';
@@ -71,61 +65,66 @@ QString fileNameOf(const QString& title)
 }
 }  // namespace
 
-// The presenter of TextReport::close() when no other is installed.
-void showReportPreview(const ComposedReport& report)
+void DocumentPreview::present(const PageDocument& document)
 {
-    Windows::open<ReportPreview>(QApplication::activeWindow(), report);
+    Windows::open<DocumentPreview>(QApplication::activeWindow(), document);
 }
 
-ReportPreview::ReportPreview(QWidget* owner, const ComposedReport& report)
-    : QDialog(owner, Qt::Window), report_(report), printer_(QPrinter::HighResolution)
+DocumentPreview::DocumentPreview(QWidget* owner, const PageDocument& document)
+    : QDialog(owner, Qt::Window), document_(document), printer_(QPrinter::HighResolution)
 {
-    setObjectName("ReportPreview");
-    setWindowTitle(captionOf(report_.settings));
-    ReportPainter::applyLayout(printer_, report_.settings);
-    printer_.setDocName(report_.settings.title.isEmpty() ? captionOf(report_.settings) : report_.settings.title);
-    printer_.setCopyCount(std::max(1, report_.settings.copies));
+    setObjectName("DocumentPreview");
+    printer_.setFullPage(true);
+    setWindowTitle(document_.previewCaption());
+    PagePainter::applyLayout(printer_, document_);
+    printer_.setDocName(document_.title.isEmpty() ? document_.previewCaption() : document_.title);
+    printer_.setCopyCount(std::max(1, document_.copies));
 
     view_ = new QPrintPreviewWidget(&printer_, this);
     view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { ReportPainter::render(*printer, report_); });
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
+            Command::guarded([this](QPrinter* printer) { PagePainter::render(*printer, document_); }));
+    connect(view_, &QPrintPreviewWidget::previewChanged, this,
+            Command::guarded([this] { updatePageLabel(); }));
 
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* st = style();
-    print_ = bar->addAction(st->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Imprimir..."),
-                            this, &ReportPreview::choosePrinterAndPrint);
+    print_ = bar->addAction(st->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Imprimir..."), this,
+                            Command::guarded([this] { choosePrinterAndPrint(); }));
     print_->setObjectName("actPrint");
     print_->setShortcut(QKeySequence::Print);
-    pdf_ = bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salvar como &PDF..."),
-                          this, &ReportPreview::chooseFileAndSave);
+    pdf_ =
+        bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salvar como &PDF..."),
+                       this, Command::guarded([this] { chooseFileAndSave(); }));
     pdf_->setObjectName("actPdf");
     pdf_->setShortcut(QKeySequence::Save);
     bar->addSeparator();
     bar->addAction(st->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira"), this,
-                   [this] { goToPage(1); });
+                   Command::guarded([this] { goToPage(1); }));
     bar->addAction(st->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Anterior"), this,
-                   [this] { goToPage(view_->currentPage() - 1); });
+                   Command::guarded([this] { goToPage(view_->currentPage() - 1); }));
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName("lblPagina");
     pageLabel_->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(pageLabel_);
     bar->addAction(st->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima"), this,
-                   [this] { goToPage(view_->currentPage() + 1); });
+                   Command::guarded([this] { goToPage(view_->currentPage() + 1); }));
     bar->addAction(st->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Última"), this,
-                   [this] { goToPage(view_->pageCount()); });
+                   Command::guarded([this] { goToPage(view_->pageCount()); }));
     bar->addSeparator();
-    QAction* zoomIn = bar->addAction(QStringLiteral("Ampliar"), this, [this] { view_->zoomIn(); });
+    QAction* zoomIn =
+        bar->addAction(QStringLiteral("Ampliar"), this, Command::guarded([this] { view_->zoomIn(); }));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
-    QAction* zoomOut = bar->addAction(QStringLiteral("Reduzir"), this, [this] { view_->zoomOut(); });
+    QAction* zoomOut =
+        bar->addAction(QStringLiteral("Reduzir"), this, Command::guarded([this] { view_->zoomOut(); }));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    bar->addAction(QStringLiteral("Largura da página"), this, [this] { view_->fitToWidth(); });
-    bar->addAction(QStringLiteral("Página inteira"), this, [this] { view_->fitInView(); });
+    bar->addAction(QStringLiteral("Largura da página"), this,
+                   Command::guarded([this] { view_->fitToWidth(); }));
+    bar->addAction(QStringLiteral("Página inteira"), this, Command::guarded([this] { view_->fitInView(); }));
     bar->addSeparator();
     QAction* close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Fechar"),
-                                    this, &QDialog::accept);
+                                    this, Command::guarded([this] { accept(); }));
     close->setObjectName("actClose");
 
     auto* layout = new QVBoxLayout(this);
@@ -143,53 +142,53 @@ ReportPreview::ReportPreview(QWidget* owner, const ComposedReport& report)
     }
 }
 
-int ReportPreview::pageCount() const
+int DocumentPreview::pageCount() const
 {
     return view_->pageCount();
 }
 
-int ReportPreview::currentPage() const
+int DocumentPreview::currentPage() const
 {
     return view_->currentPage();
 }
 
-void ReportPreview::goToPage(int page)
+void DocumentPreview::goToPage(int page)
 {
     view_->setCurrentPage(std::clamp(page, 1, std::max(1, view_->pageCount())));
     updatePageLabel();  // the view tells of pages reached by scrolling only
 }
 
-void ReportPreview::updatePageLabel()
+void DocumentPreview::updatePageLabel()
 {
     pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(view_->currentPage()).arg(view_->pageCount()));
 }
 
-bool ReportPreview::printOn(QPrinter& printer)
+bool DocumentPreview::printOn(QPrinter& printer)
 {
-    PageProgress progress(this, report_.settings, QStringLiteral("Imprimindo"));
-    return ReportPainter::render(printer, report_, progress.callback(), printer.fromPage(), printer.toPage());
+    PageProgress progress(this, document_, QStringLiteral("Imprimindo"));
+    return PagePainter::render(printer, document_, progress.callback(), printer.fromPage(), printer.toPage());
 }
 
-bool ReportPreview::saveAsPdf(const QString& file)
+bool DocumentPreview::saveAsPdf(const QString& file)
 {
-    PageProgress progress(this, report_.settings, QStringLiteral("Gravando"));
-    return ReportPainter::writePdf(report_, file, progress.callback());
+    PageProgress progress(this, document_, QStringLiteral("Gravando"));
+    return PagePainter::writePdf(document_, file, progress.callback());
 }
 
-void ReportPreview::choosePrinterAndPrint()
+void DocumentPreview::choosePrinterAndPrint()
 {
     QPrintDialog dialog(&printer_, this);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
-    dialog.setMinMax(1, std::max(1, report_.pageCount()));
+    dialog.setMinMax(1, std::max(1, document_.pageCount()));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!printOn(printer_)) Messages::warn(QStringLiteral("A impressão não foi concluída."));
 }
 
-void ReportPreview::chooseFileAndSave()
+void DocumentPreview::chooseFileAndSave()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                                      QDir(folder).filePath(fileNameOf(report_.settings.title)),
+                                                      QDir(folder).filePath(fileNameOf(document_.title)),
                                                       QStringLiteral("Arquivo PDF (*.pdf)"));
     if (file.isEmpty()) return;
     if (!saveAsPdf(file)) Messages::warn(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file));
