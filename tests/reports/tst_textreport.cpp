@@ -6,6 +6,7 @@
 #include "reports/pagepainter.h"
 #include "reports/textreport.h"
 #include "platform/windows.h"
+#include "tests/reports/pdfpages.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,14 +77,6 @@ QRect ink(const QImage& image, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x)
             if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
-}
-
-int pdfPageCount(const QByteArray& pdf)
-{
-    static const QRegularExpression page(R"(/Type\s*/Page(?![s\w]))");
-    int n = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
-    return n;
 }
 }  // namespace
 
