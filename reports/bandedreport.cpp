@@ -124,7 +124,7 @@ void BandedReport::startPage()
         const PageFont bold{.pointSize = settings_.fontPoints, .bold = true};
         placeCells(fitCells(titles, bold), bold, settings_.columnRules);
         addRule(y_, columnsWidthMm(), kRuleMm);
-        y_ += 1;
+        if (!settings_.columnRules) y_ += 1;  // with column rules the detail's rules meet the heads'
     }
     bodyTop_ = y_;
 
