@@ -1,14 +1,18 @@
 // Banded reports, read from the composed page document: heads on every page with "Página N de M", page
 // breaks where the detail runs out of room, group and grand totals that add up to the centavo, long texts cut
-// or wrapped to their column, the empty list, pictures, cell formats, the foot, and a PDF of the pages.
+// or wrapped to their column, the empty list, pictures, cell formats, the foot, a PDF of the pages and the
+// preview.
 #include "platform/money.h"
+#include "platform/windows.h"
 #include "reports/bandedreport.h"
+#include "reports/documentpreview.h"
 #include "reports/pagepainter.h"
 #include "reports/textfit.h"
 #include "tests/reports/pdfpages.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -436,6 +440,28 @@ private slots:
             QVERIFY2(qAbs(box.width() - 841.9) < 1 && qAbs(box.height() - 595.3) < 1,
                      qPrintable(QString("%1 x %2").arg(box.width()).arg(box.height())));
         }
+    }
+
+    void previewShowsTheBandedPages()
+    {
+        BandedReport report({.title = "Relação de Funcionários", .caption = "Funcionários"}, kColumns);
+        for (int i = 1; i <= 150; ++i) report.detail({i, "FUNCIONÁRIO", amountOf(i)});
+        const PageDocument doc = report.finish();
+        int pages = 0;
+        QString caption;
+        Windows::setDriver([&](QDialog* window) {
+            auto* preview = qobject_cast<DocumentPreview*>(window);
+            if (!preview) return 0;
+            caption = preview->windowTitle();
+            preview->view()->updatePreview();
+            pages = preview->pageCount();
+            return int(QDialog::Accepted);
+        });
+        DocumentPreview::present(doc);
+        Windows::setDriver({});
+        QCOMPARE(caption, QString("Funcionários"));
+        QCOMPARE(pages, doc.pageCount());
+        QVERIFY(pages >= 3);
     }
 };
 
