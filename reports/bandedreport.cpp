@@ -67,7 +67,7 @@ QList<QStringList> BandedReport::fitCells(const QStringList& texts, const PageFo
     return cells;
 }
 
-double BandedReport::placeCells(const QList<QStringList>& cells, const PageFont& font, bool rules)
+void BandedReport::placeCells(const QList<QStringList>& cells, const PageFont& font, bool rules)
 {
     int lines = 1;
     for (const QStringList& cell : cells) lines = std::max(lines, int(cell.size()));
@@ -90,7 +90,6 @@ double BandedReport::placeCells(const QList<QStringList>& cells, const PageFont&
         }
     }
     y_ += height;
-    return height;
 }
 
 void BandedReport::startPage()

@@ -90,8 +90,8 @@ private:
     QString cellText(const ReportColumn& column, const QVariant& value) const;
     // Each column's text cut or wrapped to it, as lines.
     QList<QStringList> fitCells(const QStringList& texts, const PageFont& font) const;
-    // Places the cells at the current position and moves below them; returns the height they took.
-    double placeCells(const QList<QStringList>& cells, const PageFont& font, bool rules);
+    // Places the cells at the current position and moves below them.
+    void placeCells(const QList<QStringList>& cells, const PageFont& font, bool rules);
     void columnBand(const QVariantList& values, Band band);
     void placeEmptyText();
     Page& page() { return doc_.pages.last(); }
