@@ -1,6 +1,6 @@
 #pragma once
-// Spreadsheet exports (Parts 3.2, 4.1, 6.1): a sheet is filled in memory, written as a real .xlsx file (with
-// libxlsxwriter) into a temporary file and opened with the workstation's spreadsheet program.
+// Spreadsheet exports (the client, supplier and product lists): a sheet is filled in memory, written as a real
+// .xlsx file (with libxlsxwriter) into a temporary file and opened with the workstation's spreadsheet program.
 //
 //     Spreadsheet sheet("Clientes");
 //     sheet.writeRow(1, {"CNPJ", "CPF", "CLIENTE"});              // row 1, from column A
