@@ -6,12 +6,14 @@
 #include "platform/textcase.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -33,8 +35,9 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
     // The fold to capitals runs first, so each keystroke is searched once, already folded: typing is
     // textEdited, and the fold's own setText() is not.
     TextCase::forceUpper(searchBox_);
-    if (setup_.searchesOnTyping) connect(searchBox_, &QLineEdit::textEdited, this, Command::guarded([this] { search(); }));
-    if (setup_.searchesOnEnter) connect(searchBox_, &QLineEdit::returnPressed, this, Command::guarded([this] { search(); }));
+    const auto searches = Command::guarded([this] { search(); });
+    if (setup_.searchesOnTyping) connect(searchBox_, &QLineEdit::textEdited, this, searches);
+    if (setup_.searchesOnEnter) connect(searchBox_, &QLineEdit::returnPressed, this, searches);
     searchBox_->installEventFilter(this);
 
     rows_ = new SqlListModel(setup_.columns, this);
@@ -48,6 +51,11 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
     if (setup_.group) addGroup(*setup_.group);
     for (int i = 0; i < setup_.options.size(); ++i) addOption(setup_.options[i], i);
     top_->setColumnStretch(top_->columnCount(), 1);
+
+    gauge_ = new QProgressBar(this);
+    gauge_->setObjectName(setup_.gaugeName);
+    gauge_->hide();
+    layout->addWidget(gauge_);
 
     if (!setup_.countName.isEmpty()) {
         auto* line = new QHBoxLayout;
@@ -76,7 +84,8 @@ void SearchPanel::addGroup(const SearchFilterGroup& group)
     group_->button(group.selected)->setChecked(true);
     top_->addWidget(box, 0, 1, 2, 1);
     setTabOrder(grid_, box);
-    if (group.searchesOnClick) connect(group_, &QButtonGroup::idClicked, this, Command::guarded([this] { search(); }));
+    if (group.searchesOnClick)
+        connect(group_, &QButtonGroup::idClicked, this, Command::guarded([this] { search(); }));
 }
 
 void SearchPanel::addOption(const SearchOption& option, int row)
@@ -102,7 +111,8 @@ void SearchPanel::addOption(const SearchOption& option, int row)
         if (option.searchesOnChange)
             connect(combo, &QComboBox::activated, this, Command::guarded([this] { search(); }));
     }
-    if (option.searchesOnChange) connect(check, &QCheckBox::toggled, this, Command::guarded([this] { search(); }));
+    if (option.searchesOnChange)
+        connect(check, &QCheckBox::toggled, this, Command::guarded([this] { search(); }));
 }
 
 QString SearchPanel::selectOf(const SearchStatement& statement) const
@@ -124,8 +134,35 @@ void SearchPanel::run(const SearchStatement& statement)
     // Emptied first, so that a refused search leaves an empty list behind. The refusal is shown here rather
     // than thrown back through the typing, and the window stays as it was.
     rows_->close();
+    listed_ = statement;
     Command::run([&] { rows_->open(setup_.conn, selectOf(statement), statement.values); });
     emit searched(rows_->totalRows());
+}
+
+QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>& columns)
+{
+    const SearchStatement statement = listed_ ? *listed_ : statement_(text(), filters());
+    QStringList fields;
+    for (const ExportColumn& c : columns) fields << c.field;
+    const ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.from,
+                          statement.values};
+    struct HideGauge {
+        QProgressBar* gauge;
+        ~HideGauge() { gauge->hide(); }
+    } hide{gauge_};
+    gauge_->setValue(0);
+    gauge_->show();
+    return ListExport::open(list, [this](int done, int total) { showProgress(done, total); });
+}
+
+void SearchPanel::showProgress(int done, int total)
+{
+    // Repainted at each whole percent, so that a long export moves without being slowed by its gauge.
+    const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
+    if (done > 0 && percent == gauge_->value()) return;
+    gauge_->setRange(0, 100);
+    gauge_->setValue(percent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString SearchPanel::text() const

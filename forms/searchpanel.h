@@ -6,12 +6,16 @@
 // columns (and the extra fields it is told to read), never every column of a table. A pick (double-click or
 // Enter on a row) is the picked() signal.
 //
-//     SearchPanelSetup s{.label = "PESQUISAR [ENTER]", .searchBoxName = "edtLocaliza", .columns = {...}};
-//     s.group = SearchFilterGroup{"RadioGroup1", "Filtros", {"Cliente", "CPF"}, 3};
-//     auto* panel = new SearchPanel(s, [](const QString& text, const SearchFilters& f) {
+//     SearchPanelSetup s;                                        // a "Listagem" page of clients
+//     s.label = "PESQUISAR [ENTER]", s.searchBoxName = "edtLocaliza", s.searchesOnEnter = true;
+//     s.columns = {{"codcli", "Código"}, {"cliente", "Cliente"}}, s.countName = "Label40";
+//     auto* panel = new SearchPanel(s, [](const QString& text, const SearchFilters&) {
 //         return SearchStatement{"from cadcliente where cliente like ? order by cliente", {text + '%'}}; }, page);
 //     connect(panel, &SearchPanel::picked, this, Command::guarded([this](const QSqlRecord& row) { open(row); }));
+//     connect(SpeedButton10, &QPushButton::clicked, this, Command::guarded([panel] {
+//         panel->exportList("Clientes", {{"cnpj", "CNPJ", 12}, {"cpf", "CPF", 12}, {"cliente", "CLIENTE", 42}}); }));
 #include "platform/connections.h"
+#include "platform/listexport.h"
 #include "platform/listmodel.h"
 
 #include <QHash>
@@ -27,6 +31,7 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 
 // Radio items choosing the searched column.
 struct SearchFilterGroup {
@@ -77,6 +82,7 @@ struct SearchPanelSetup {
     std::optional<SearchFilterGroup> group = {};
     QList<SearchOption> options = {};
     QString countName = {};  // the count beside "Quantidade:"; no count without a name
+    QString gaugeName = "Gauge1";  // the export's progress bar, shown while an export runs
 };
 
 class SearchPanel : public QWidget {
@@ -96,6 +102,11 @@ public:
     SearchFilters filters() const;
     // "select <fields> " + the statement: what a search runs.
     QString selectOf(const SearchStatement& statement) const;
+
+    // Streams the rows of the last search (before any search: of the current text and filters) into a
+    // spreadsheet with the export's own columns and opens it; the gauge shows the progress. Returns the file.
+    // A refusal throws and leaves no file: call it from the window's guarded handler.
+    QString exportList(const QString& title, const QList<ExportColumn>& columns);
 
     QLineEdit* searchBox() const { return searchBox_; }
     DataGrid* grid() const { return grid_; }
@@ -117,6 +128,7 @@ private:
     void addGroup(const SearchFilterGroup& group);
     void addOption(const SearchOption& option, int row);
     void showCount();
+    void showProgress(int done, int total);
 
     SearchPanelSetup setup_;
     StatementFunction statement_;
@@ -128,4 +140,6 @@ private:
     SqlListModel* rows_;
     DataGrid* grid_;
     QLabel* count_ = nullptr;
+    QProgressBar* gauge_;
+    std::optional<SearchStatement> listed_;
 };

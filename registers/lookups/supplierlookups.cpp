@@ -20,7 +20,8 @@ LookupSetup supplierSetup(const QString& label)
 TfrmProcFornecedor::TfrmProcFornecedor(QWidget* owner, LookupTarget target)
     : LookupDialog(owner, std::move(target), [] {
           LookupSetup s = supplierSetup("Selecione um dos filtros ao lado para executar a pesquisa:");
-          s.panel.group = SearchFilterGroup{"RadioGroup2", "Filtros:", {"CNPJ", "Razão Social", "Fantasia"}, 1, 2};
+          s.panel.group =
+              SearchFilterGroup{"RadioGroup2", "Filtros:", {"CNPJ", "Razão Social", "Fantasia"}, 1, 2};
           return s;
       }())
 {
@@ -37,7 +38,8 @@ TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
     : LookupDialog(owner, std::move(target), [] {
           LookupSetup s = supplierSetup("Digite o nome do fornecedor desejado:");
           s.panel.downFromSearchBox = true;
-          s.panel.group = SearchFilterGroup{"RadioGroup1", "Filtros", {"Razão Social", "Fantasia", "CNPJ"}, 1, 0, false};
+          s.panel.group =
+              SearchFilterGroup{"RadioGroup1", "Filtros", {"Razão Social", "Fantasia", "CNPJ"}, 1, 0, false};
           s.escapeCloses = true;
           return s;
       }())

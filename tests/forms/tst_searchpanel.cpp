@@ -7,10 +7,13 @@
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
+#include "tests/support/xlsxreader.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -69,10 +72,14 @@ QStringList listed(SearchPanel* panel)
 class TestSearchPanel : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> db;
+    QTemporaryDir dir_;
 
 private slots:
     void initTestCase()
     {
+        // The exports' temporary folder inside the test's own.
+        QVERIFY(dir_.isValid());
+        qputenv("TMPDIR", QFile::encodeName(dir_.path()));
         db = std::make_unique<TestDatabase>("searchpanel");
         db->exec("insert into cadcliente (codcli, cliente, cnpj, cidade, Ativo) values "
                  "(1, 'PADARIA SOL', '11.222.333/0001-81', 'CAMPO GRANDE', 'S'),"
@@ -80,6 +87,7 @@ private slots:
                  "(3, 'MERCADO CENTRAL', '33.444.555/0001-02', 'CAMPO GRANDE', 'N')");
         db->exec("update cadcliente set numero = '0012' where codcli = 2");
     }
+    void cleanupTestCase() { Spreadsheet::setOpener({}); }
 
     void enterSearchesTheFoldedTextOnceWithTheFilters()
     {
@@ -180,6 +188,41 @@ private slots:
         QTest::keyClick(g, Qt::Key_Return);
         QCOMPARE(picks.size(), 3);
         QVERIFY(picks.last().isNull());
+    }
+
+    // The export runs the last search again with its own columns; before any search, the current text and
+    // filters. The gauge shows while it runs.
+    void exportStreamsTheListedRowsWithItsOwnColumns()
+    {
+        ListPage page(nullptr);
+        QString opened;
+        bool gaugeShown = false;
+        const auto previous = Spreadsheet::setOpener([&](const QString& file) {
+            opened = file;
+            const auto* gauge = page.findChild<QProgressBar*>("Gauge1");
+            gaugeShown = gauge->isVisibleTo(&page) && gauge->value() == 100;
+            return true;
+        });
+        const QList<ExportColumn> columns{{"cnpj", "CNPJ", 20}, {"cliente", "CLIENTE", 42}, {"numero", "NUMERO", 8}};
+        const QString all = page.panel->exportList("Clientes", columns);
+        QCOMPARE(XlsxReader(all).cells().size(), 3 + 3 * 2 + 1);
+
+        QTest::keyClicks(page.panel->searchBox(), "padaria");
+        page.panel->search();
+        page.panel->searchBox()->clear();  // the last search counts, not the box
+        const QString file = page.panel->exportList("Clientes", columns);
+        Spreadsheet::setOpener(previous);
+        QCOMPARE(opened, file);
+        QVERIFY(gaugeShown);
+        QVERIFY(!page.findChild<QProgressBar*>("Gauge1")->isVisibleTo(&page));
+        const XlsxReader x(file);
+        QVERIFY2(x.ok(), qPrintable(x.error()));
+        QCOMPARE(x.text("A1"), QString("CNPJ"));
+        QCOMPARE(x.text("C1"), QString("NUMERO"));
+        QCOMPARE(x.text("B2"), QString("PADARIA LUA"));
+        QCOMPARE(x.text("C2"), QString("0012"));
+        QCOMPARE(x.text("A3"), QString("11.222.333/0001-81"));
+        QVERIFY(!x.has("A4"));
     }
 
     void refusedSearchShowsTheErrorAndEmptiesTheList()
