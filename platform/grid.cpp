@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShortcut>
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
 {
@@ -17,6 +18,13 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { emit rowActivated(i.row()); });
+    // Enter opens the current row and the focus stays in the grid. As the grid's own shortcut the key never
+    // reaches the window, so a window's Enter-as-Tab does not move the focus away at the same time.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &DataGrid::activateCurrentRow);
+    }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (!model_) return;
         model_->toggleSort(section);
@@ -45,10 +53,16 @@ int DataGrid::currentRowIndex() const
     return i.isValid() ? i.row() : -1;
 }
 
+void DataGrid::activateCurrentRow()
+{
+    if (currentRowIndex() >= 0 || activatesWithoutRows_) emit rowActivated(currentRowIndex());
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
+    // Enter sent to a grid that is not the focused widget (no shortcut applies then).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (currentRowIndex() >= 0) emit rowActivated(currentRowIndex());
+        activateCurrentRow();
         event->accept();
         return;
     }

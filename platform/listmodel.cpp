@@ -4,7 +4,9 @@
 #include "platform/sql.h"
 
 #include <QCollator>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 constexpr int kBatch = 256;
@@ -44,8 +46,11 @@ void SqlListModel::open(Conn conn, const QString& statement, const QVariantList&
     exhausted_ = false;
     active_ = true;
     sortColumn_ = -1;
+    // The first rows come with the reset.
+    std::vector<QSqlRecord> first = readBatch();
+    std::move(first.begin(), first.end(), std::back_inserter(rows_));
+    const QScopedValueRollback announcing(announcing_, true);
     endResetModel();
-    if (canFetchMore({})) fetchMore({});
 }
 
 void SqlListModel::refresh()
@@ -131,17 +136,25 @@ QVariant SqlListModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool SqlListModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && active_ && !exhausted_;
+    // A view that asks for more rows while it hears of a change gets them afterwards, in order.
+    return !parent.isValid() && active_ && !exhausted_ && !announcing_;
+}
+
+std::vector<QSqlRecord> SqlListModel::readBatch()
+{
+    std::vector<QSqlRecord> batch;
+    while (int(batch.size()) < kBatch && query_.next()) batch.push_back(query_.record());
+    if (int(batch.size()) < kBatch) exhausted_ = true;
+    return batch;
 }
 
 void SqlListModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent)) return;
-    std::vector<QSqlRecord> batch;
-    while (int(batch.size()) < kBatch && query_.next()) batch.push_back(query_.record());
-    if (int(batch.size()) < kBatch) exhausted_ = true;
+    std::vector<QSqlRecord> batch = readBatch();
     if (batch.empty()) return;
     const int first = int(rows_.size());
+    const QScopedValueRollback announcing(announcing_, true);
     beginInsertRows({}, first, first + int(batch.size()) - 1);
     std::move(batch.begin(), batch.end(), std::back_inserter(rows_));
     endInsertRows();
@@ -156,17 +169,37 @@ void SqlListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns_.size()) return;
     fetchAll();
-    emit layoutAboutToBeChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The rows are sorted through a permutation, so that the grid's current row and selection (persistent
+    // indexes) follow their rows to the new places.
+    const QString field = columns_[column].field;
+    std::vector<QVariant> keys;
+    keys.reserve(rows_.size());
+    for (const QSqlRecord& r : rows_) keys.push_back(r.value(field));
+    std::vector<int> sortedFrom(rows_.size());
+    std::iota(sortedFrom.begin(), sortedFrom.end(), 0);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const QString field = columns_[column].field;
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const QSqlRecord& a, const QSqlRecord& b) {
-        const int c = compareValues(a.value(field), b.value(field), collator);
+    std::stable_sort(sortedFrom.begin(), sortedFrom.end(), [&](int a, int b) {
+        const int c = compareValues(keys[a], keys[b], collator);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
+    std::vector<QSqlRecord> sorted;
+    sorted.reserve(rows_.size());
+    std::vector<int> newRow(rows_.size());
+    for (int i = 0; i < int(sortedFrom.size()); ++i) {
+        sorted.push_back(std::move(rows_[sortedFrom[i]]));
+        newRow[sortedFrom[i]] = i;
+    }
+    rows_ = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before) after << index(newRow[i.row()], i.column());
+    changePersistentIndexList(before, after);
     sortColumn_ = column;
     sortOrder_ = order;
-    emit layoutChanged();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void SqlListModel::toggleSort(int column)

@@ -58,12 +58,14 @@ public:
 
 private:
     void fetchAll();
+    std::vector<QSqlRecord> readBatch();
 
     QList<ListColumn> columns_;
     std::vector<QSqlRecord> rows_;
     QSqlQuery query_;
     bool active_ = false;
     bool exhausted_ = true;
+    bool announcing_ = false;  // a reset or an insertion is being announced
     int total_ = 0;
     Conn conn_ = Conn::UniConnection1;
     QString statement_;

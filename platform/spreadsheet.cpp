@@ -256,64 +256,118 @@ void Spreadsheet::save(const QString& file)
         ~Finish() { s->finishProgress(); }
     } finish{this};
 
+    // The cells are already held here, so the writer may keep them too and share repeated texts.
+    SheetWriter out(file, title_, SheetWriter::Memory::SharedStrings);
+    for (const auto& [column, width] : widths_) out.setColumnWidth(column, width);
+    // The map runs row by row, the order the writer takes.
+    for (const auto& [at, cell] : cells_) out.write(at.first, at.second, cell.value, cell.style);
+    out.finish();
+}
+
+struct SheetWriter::Book {
+    QString file;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    QHash<QString, lxw_format*> formats;
+    int row = 0;
+    bool finished = false;
+
+    lxw_format* formatFor(CellStyle s, const QVariant& value);
+    [[noreturn]] void fail(const QString& message);
+};
+
+lxw_format* SheetWriter::Book::formatFor(CellStyle s, const QVariant& value)
+{
+    const int type = value.typeId();
+    if (!s.numberFormat && type == QMetaType::QDate) s.numberFormat = QStringLiteral("dd/mm/yyyy");
+    if (!s.numberFormat && type == QMetaType::QDateTime) s.numberFormat = QStringLiteral("dd/mm/yyyy hh:mm:ss");
+    if (!s.numberFormat && type == QMetaType::QTime) s.numberFormat = QStringLiteral("hh:mm:ss");
+    if (isDefault(s)) return nullptr;
+    const QString key = styleKey(s);
+    if (lxw_format* f = formats.value(key)) return f;
+    lxw_format* f = workbook_add_format(workbook);
+    if (s.fontName) format_set_font_name(f, s.fontName->toUtf8().constData());
+    if (s.fontSize) format_set_font_size(f, *s.fontSize);
+    if (s.bold.value_or(false)) format_set_bold(f);
+    if (s.italic.value_or(false)) format_set_italic(f);
+    if (s.fontColor) format_set_font_color(f, lxwColor(*s.fontColor));
+    if (s.background) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, lxwColor(*s.background));
+    }
+    if (s.align) {
+        const Qt::Alignment a = *s.align & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignRight) format_set_align(f, LXW_ALIGN_RIGHT);
+        else if (a & Qt::AlignHCenter) format_set_align(f, LXW_ALIGN_CENTER);
+        else if (a & Qt::AlignLeft) format_set_align(f, LXW_ALIGN_LEFT);
+    }
+    if (s.borders.value_or(false)) {
+        format_set_border(f, LXW_BORDER_THIN);
+        format_set_border_color(f, LXW_COLOR_BLACK);
+    }
+    if (s.numberFormat) format_set_num_format(f, s.numberFormat->toUtf8().constData());
+    formats.insert(key, f);
+    return f;
+}
+
+void SheetWriter::Book::fail(const QString& message)
+{
+    if (!finished) workbook_close(workbook);
+    finished = true;
+    QFile::remove(file);
+    throw std::runtime_error(message.toStdString());
+}
+
+SheetWriter::SheetWriter(const QString& file, const QString& title, Memory memory)
+    : book_(std::make_unique<Book>())
+{
+    book_->file = file;
     const QByteArray path = QFile::encodeName(file);
     const QByteArray tmpdir = QFile::encodeName(QDir::tempPath());
     lxw_workbook_options options{};
-    options.constant_memory = 0;
+    options.constant_memory = memory == Memory::Constant ? LXW_TRUE : LXW_FALSE;
     options.tmpdir = const_cast<char*>(tmpdir.constData());
-    lxw_workbook* book = workbook_new_opt(path.constData(), &options);
-    if (!book) throw std::runtime_error("Não foi possível criar a planilha " + file.toStdString());
-    const QByteArray name = sheetName(title_).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
-    if (!sheet) sheet = workbook_add_worksheet(book, nullptr);
+    book_->workbook = workbook_new_opt(path.constData(), &options);
+    if (!book_->workbook) throw std::runtime_error("Não foi possível criar a planilha " + file.toStdString());
+    const QByteArray name = sheetName(title).toUtf8();
+    book_->sheet = workbook_add_worksheet(book_->workbook, name.constData());
+    if (!book_->sheet) book_->sheet = workbook_add_worksheet(book_->workbook, nullptr);
+}
 
-    QHash<QString, lxw_format*> formats;
-    const auto formatFor = [&](CellStyle s, const QVariant& value) -> lxw_format* {
-        const int type = value.typeId();
-        if (!s.numberFormat && type == QMetaType::QDate) s.numberFormat = QStringLiteral("dd/mm/yyyy");
-        if (!s.numberFormat && type == QMetaType::QDateTime) s.numberFormat = QStringLiteral("dd/mm/yyyy hh:mm:ss");
-        if (!s.numberFormat && type == QMetaType::QTime) s.numberFormat = QStringLiteral("hh:mm:ss");
-        if (isDefault(s)) return nullptr;
-        const QString key = styleKey(s);
-        if (lxw_format* f = formats.value(key)) return f;
-        lxw_format* f = workbook_add_format(book);
-        if (s.fontName) format_set_font_name(f, s.fontName->toUtf8().constData());
-        if (s.fontSize) format_set_font_size(f, *s.fontSize);
-        if (s.bold.value_or(false)) format_set_bold(f);
-        if (s.italic.value_or(false)) format_set_italic(f);
-        if (s.fontColor) format_set_font_color(f, lxwColor(*s.fontColor));
-        if (s.background) {
-            format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, lxwColor(*s.background));
-        }
-        if (s.align) {
-            const Qt::Alignment a = *s.align & Qt::AlignHorizontal_Mask;
-            if (a & Qt::AlignRight) format_set_align(f, LXW_ALIGN_RIGHT);
-            else if (a & Qt::AlignHCenter) format_set_align(f, LXW_ALIGN_CENTER);
-            else if (a & Qt::AlignLeft) format_set_align(f, LXW_ALIGN_LEFT);
-        }
-        if (s.borders.value_or(false)) {
-            format_set_border(f, LXW_BORDER_THIN);
-            format_set_border_color(f, LXW_COLOR_BLACK);
-        }
-        if (s.numberFormat) format_set_num_format(f, s.numberFormat->toUtf8().constData());
-        formats.insert(key, f);
-        return f;
-    };
+SheetWriter::~SheetWriter()
+{
+    // A file left unfinished (a failure on the way) is no export: it goes.
+    if (book_->finished) return;
+    workbook_close(book_->workbook);
+    QFile::remove(book_->file);
+}
 
-    for (const auto& [column, width] : widths_)
-        worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
+void SheetWriter::setColumnWidth(int column, double characters)
+{
+    checkCell(1, column);
+    const lxw_col_t c = lxw_col_t(column - 1);
+    worksheet_set_column(book_->sheet, c, c, std::clamp(characters, 0.0, 255.0), nullptr);
+}
 
-    for (const auto& [at, cell] : cells_) {
-        const lxw_row_t r = lxw_row_t(at.first - 1);
-        const lxw_col_t c = lxw_col_t(at.second - 1);
-        const QVariant& v = cell.value;
-        lxw_format* f = formatFor(cell.style, v);
-        lxw_error error = LXW_NO_ERROR;
-        if (v.isNull() || !v.isValid()) {
-            if (f) error = worksheet_write_blank(sheet, r, c, f);
-            continue;
-        }
+void SheetWriter::write(int row, int column, const QVariant& v, const CellStyle& style)
+{
+    checkCell(row, column);
+    if (row < book_->row)
+        throw std::logic_error(
+            QStringLiteral("planilha: a linha %1 vem depois da linha %2").arg(row).arg(book_->row).toStdString());
+    book_->row = row;
+    lxw_worksheet* sheet = book_->sheet;
+    const lxw_row_t r = lxw_row_t(row - 1);
+    const lxw_col_t c = lxw_col_t(column - 1);
+    // A date column's NULL can come as an invalid date: it is an empty cell like any NULL.
+    const int type = v.typeId();
+    const bool isTime = type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime;
+    const bool empty = v.isNull() || !v.isValid() || (isTime && !v.toDateTime().isValid() && !v.toTime().isValid());
+    lxw_format* f = book_->formatFor(style, empty ? QVariant() : v);
+    lxw_error error = LXW_NO_ERROR;
+    if (empty) {
+        if (f) error = worksheet_write_blank(sheet, r, c, f);
+    } else {
         switch (v.typeId()) {
             case QMetaType::Int:
             case QMetaType::UInt:
@@ -353,22 +407,28 @@ void Spreadsheet::save(const QString& file)
                                        : worksheet_write_string(sheet, r, c, text.toUtf8().constData(), f);
             }
         }
-        if (error != LXW_NO_ERROR) {
-            workbook_close(book);
-            QFile::remove(file);
-            throw std::runtime_error(QStringLiteral("Não foi possível gravar a célula %1%2 da planilha: %3")
-                                         .arg(columnName(at.second))
-                                         .arg(at.first)
-                                         .arg(QString::fromUtf8(lxw_strerror(error)))
-                                         .toStdString());
-        }
     }
+    if (error != LXW_NO_ERROR)
+        book_->fail(QStringLiteral("Não foi possível gravar a célula %1%2 da planilha: %3")
+                        .arg(Spreadsheet::columnName(column))
+                        .arg(row)
+                        .arg(QString::fromUtf8(lxw_strerror(error))));
+}
 
-    const lxw_error closed = workbook_close(book);
+void SheetWriter::writeRow(int row, const QVariantList& values, const CellStyle& style, int firstColumn)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) write(row, firstColumn + int(i), values.at(i), style);
+}
+
+void SheetWriter::finish()
+{
+    if (book_->finished) return;
+    book_->finished = true;
+    const lxw_error closed = workbook_close(book_->workbook);
     if (closed != LXW_NO_ERROR) {
-        QFile::remove(file);
+        QFile::remove(book_->file);
         throw std::runtime_error(QStringLiteral("Não foi possível gravar a planilha %1: %2")
-                                     .arg(file, QString::fromUtf8(lxw_strerror(closed)))
+                                     .arg(book_->file, QString::fromUtf8(lxw_strerror(closed)))
                                      .toStdString());
     }
 }
@@ -378,7 +438,7 @@ QString Spreadsheet::exportFolder()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("varnel-planilhas");
 }
 
-QString Spreadsheet::open()
+QString Spreadsheet::newExportFile(const QString& title)
 {
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder))
@@ -386,17 +446,26 @@ QString Spreadsheet::open()
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     removeOldExports(folder);
 
-    const QString stem = fileNamePart(title_) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    const QString stem = fileNamePart(title) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString file = QDir(folder).filePath(stem + ".xlsx");
     for (int n = 2; QFileInfo::exists(file); ++n) file = QDir(folder).filePath(stem + "-" + QString::number(n) + ".xlsx");
+    return file;
+}
 
-    save(file);
+void Spreadsheet::openExport(const QString& file)
+{
     QFile::setPermissions(file, QFileDevice::ReadOwner);
-
     const bool opened = opener() ? opener()(file) : openWithDesktop(file);
     if (!opened)
         throw std::runtime_error("A planilha foi gravada em " + file.toStdString() +
                                  ", mas o programa de planilhas não pôde ser aberto.");
+}
+
+QString Spreadsheet::open()
+{
+    const QString file = newExportFile(title_);
+    save(file);
+    openExport(file);
     return file;
 }
 

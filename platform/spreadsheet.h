@@ -1,6 +1,7 @@
 #pragma once
-// Spreadsheet exports (Parts 3.2, 4.1, 6.1): a sheet is filled in memory, written as a real .xlsx file (with
-// libxlsxwriter) into a temporary file and opened with the workstation's spreadsheet program.
+// Spreadsheet exports (the client, supplier and product lists): a sheet is filled in memory, written as a real
+// .xlsx file (with libxlsxwriter) into a temporary file and opened with the workstation's spreadsheet program.
+// Long lists do not fill a sheet in memory: they stream their rows through a SheetWriter (platform/listexport.h).
 //
 //     Spreadsheet sheet("Clientes");
 //     sheet.writeRow(1, {"CNPJ", "CPF", "CLIENTE"});              // row 1, from column A
@@ -49,6 +50,31 @@ struct CellStyle {
     bool operator==(const CellStyle&) const = default;
 };
 
+// Writes an .xlsx file cell by cell, rows in ascending order (the cells of one row in any order). In constant
+// memory each row goes to disk when the next one starts, texts are written in their cells, and nothing but
+// the current row is held, whatever the length of the list. A writer destroyed before finish() removes its
+// file: a failed export leaves nothing behind.
+class SheetWriter {
+public:
+    enum class Memory { Constant, SharedStrings };
+    // Throws std::runtime_error when the file can not be created.
+    SheetWriter(const QString& file, const QString& title, Memory memory = Memory::Constant);
+    ~SheetWriter();
+    SheetWriter(const SheetWriter&) = delete;
+    SheetWriter& operator=(const SheetWriter&) = delete;
+
+    void setColumnWidth(int column, double characters);
+    // Values are written as Spreadsheet::setCell describes; a row before one already written throws.
+    void write(int row, int column, const QVariant& value, const CellStyle& style = {});
+    void writeRow(int row, const QVariantList& values, const CellStyle& style = {}, int firstColumn = 1);
+    // Completes the file; throws std::runtime_error (and removes the file) when it can not be written.
+    void finish();
+
+private:
+    struct Book;
+    std::unique_ptr<Book> book_;
+};
+
 class Spreadsheet {
 public:
     // Opens the written file; false when it could not be opened.
@@ -82,6 +108,11 @@ public:
 
     // Writes the .xlsx file. Throws std::runtime_error with the reason when it can not be written.
     void save(const QString& file);
+    // A new file name in the export folder, named after the title and the time.
+    static QString newExportFile(const QString& title);
+    // Makes a written export read-only for its owner and opens it with the opener; throws when it can not be
+    // opened.
+    static void openExport(const QString& file);
     // Writes the sheet into a new file of the temporary folder, kept readable by its owner only and read-only
     // (the spreadsheet program asks where to save a changed copy), and opens it with the opener. Returns the
     // file. Throws std::runtime_error when the file can not be written or opened.

@@ -5,12 +5,12 @@ LookupSetup managementAccountSetup()
 {
     LookupSetup s;
     s.caption = "Procura Conta Gerencial";
-    s.label = "Digite a Descrição da Conta Gerencial:";
-    s.searchBoxName = "Edit1";
-    s.columns = {{"codconta", "Código", {}, {}, 60},
-                 {"descricao", "Descrição", {}, {}, 300},
-                 {"despesa", "Despesa", {}, {}, 60},
-                 {"CodContaN4", "Conta Contábil", {}, {}, 120}};
+    s.panel.label = "Digite a Descrição da Conta Gerencial:";
+    s.panel.searchBoxName = "Edit1";
+    s.panel.columns = {{"codconta", "Código", {}, {}, 60},
+                       {"descricao", "Descrição", {}, {}, 300},
+                       {"despesa", "Despesa", {}, {}, 60},
+                       {"CodContaN4", "Conta Contábil", {}, {}, 120}};
     s.pickedField = "codconta";
     s.runsExitHandler = true;
     return s;
@@ -20,9 +20,9 @@ LookupSetup ledgerAccountSetup()
 {
     LookupSetup s;
     s.caption = "Pesquisa Conta Contábil";
-    s.label = "Digite o nome da Conta Desejada:";
-    s.searchBoxName = "MaskEdit2";
-    s.columns = {{"CodContaN4", "Conta", {}, {}, 120}, {"Descricao", "Descrição", {}, {}, 400}};
+    s.panel.label = "Digite o nome da Conta Desejada:";
+    s.panel.searchBoxName = "MaskEdit2";
+    s.panel.columns = {{"CodContaN4", "Conta", {}, {}, 120}, {"Descricao", "Descrição", {}, {}, 400}};
     s.pickedField = "CodContaN4";
     return s;
 }
@@ -36,20 +36,20 @@ TfrmProcConta::TfrmProcConta(QWidget* owner, LookupTarget target)
 TfrmProcConta::TfrmProcConta(QWidget* owner, LookupTarget target, LookupSetup setup)
     : LookupDialog(owner, std::move(target), std::move(setup))
 {
-    search();
+    panel()->search();
 }
 
-void TfrmProcConta::search()
+SearchStatement TfrmProcConta::statement(const QString& text, const SearchFilters&) const
 {
-    list("from cadcontagerencial where descricao like ? order by descricao", {'%' + searchText() + '%'});
+    return {"from cadcontagerencial where descricao like ? order by descricao", {'%' + text + '%'}};
 }
 
 TfrmProcContaG::TfrmProcContaG(QWidget* owner, LookupTarget target)
     : TfrmProcConta(owner, std::move(target), [] {
           LookupSetup s = managementAccountSetup();
-          s.searchesOnEnter = true;
+          s.panel.searchesOnEnter = true;
+          s.panel.downFromSearchBox = true;
           s.escapeCloses = true;
-          s.downToGrid = LookupSetup::Down::FromSearchBox;
           return s;
       }())
 {
@@ -58,10 +58,10 @@ TfrmProcContaG::TfrmProcContaG(QWidget* owner, LookupTarget target)
 TfrmPesquisaContaContabil::TfrmPesquisaContaContabil(QWidget* owner, LookupTarget target)
     : LookupDialog(owner, std::move(target), ledgerAccountSetup())
 {
-    search();
+    panel()->search();
 }
 
-void TfrmPesquisaContaContabil::search()
+SearchStatement TfrmPesquisaContaContabil::statement(const QString& text, const SearchFilters&) const
 {
-    list("from cadcontacontabilnv4 where Descricao like ? order by Descricao", {searchText() + '%'});
+    return {"from cadcontacontabilnv4 where Descricao like ? order by Descricao", {text + '%'}};
 }

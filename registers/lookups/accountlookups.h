@@ -14,7 +14,7 @@ public:
 
 protected:
     TfrmProcConta(QWidget* owner, LookupTarget target, LookupSetup setup);
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
 };
 
 class TfrmProcContaG : public TfrmProcConta {
@@ -29,5 +29,5 @@ public:
     TfrmPesquisaContaContabil(QWidget* owner, LookupTarget target);
 
 protected:
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
 };

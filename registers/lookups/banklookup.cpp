@@ -5,9 +5,9 @@ LookupSetup bankSetup()
 {
     LookupSetup s;
     s.caption = "Procura Banco/Caixa";
-    s.label = "Digite o nome do banco desejado:";
-    s.searchBoxName = "Edit1";
-    s.columns = {{"codbanco", "Código", "000", {}, 60}, {"banco", "Banco", {}, {}, 300}};
+    s.panel.label = "Digite o nome do banco desejado:";
+    s.panel.searchBoxName = "Edit1";
+    s.panel.columns = {{"codbanco", "Código", "000", {}, 60}, {"banco", "Banco", {}, {}, 300}};
     s.pickedField = "codbanco";
     s.runsExitHandler = true;
     return s;
@@ -16,10 +16,10 @@ LookupSetup bankSetup()
 
 TfrmProcBanco4::TfrmProcBanco4(QWidget* owner, LookupTarget target) : LookupDialog(owner, std::move(target), bankSetup())
 {
-    search();
+    panel()->search();
 }
 
-void TfrmProcBanco4::search()
+SearchStatement TfrmProcBanco4::statement(const QString& text, const SearchFilters&) const
 {
-    list("from cadbanco where banco like ? order by banco", {searchText() + '%'});
+    return {"from cadbanco where banco like ? order by banco", {text + '%'}};
 }

@@ -9,5 +9,5 @@ public:
     TfrmProcBanco4(QWidget* owner, LookupTarget target);
 
 protected:
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
 };

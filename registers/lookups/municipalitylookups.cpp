@@ -7,13 +7,13 @@ LookupSetup municipalitySetup(const QString& caption, const QString& label, cons
 {
     LookupSetup s;
     s.caption = caption;
-    s.label = label;
-    s.searchBoxName = "MaskEdit2";
-    s.columns = {{"id", "Código", {}, {}, 70},
-                 {"iduf", "Cód. UF", {}, {}, 60},
-                 {"nome", "Município", {}, nameBackground, 320},
-                 {"uf", "UF", {}, {}, 40}};
-    s.alsoRead = {"codpais", "pais"};
+    s.panel.label = label;
+    s.panel.searchBoxName = "MaskEdit2";
+    s.panel.columns = {{"id", "Código", {}, {}, 70},
+                       {"iduf", "Cód. UF", {}, {}, 60},
+                       {"nome", "Município", {}, nameBackground, 320},
+                       {"uf", "UF", {}, {}, 40}};
+    s.panel.alsoRead = {"codpais", "pais"};
     return s;
 }
 
@@ -31,17 +31,17 @@ TfrmProcMunicipios::TfrmProcMunicipios(QWidget* owner, LookupTarget target)
     : LookupDialog(owner, std::move(target), [] {
           LookupSetup s = municipalitySetup("Procura de Municípios", "Digite o nome do Município do Cliente:",
                                             QColor(0xF9, 0xF8, 0xBF));
-          s.searchesOnTyping = false;
-          s.searchesOnEnter = true;
-          s.downToGrid = LookupSetup::Down::FromWindow;
+          s.panel.searchesOnTyping = false;
+          s.panel.searchesOnEnter = true;
+          s.downFromWindow = true;
           return s;
       }())
 {
 }
 
-void TfrmProcMunicipios::search()
+SearchStatement TfrmProcMunicipios::statement(const QString& text, const SearchFilters&) const
 {
-    list("from u_nfe_municipios where nome like ? order by nome", {'%' + searchText() + '%'});
+    return {"from u_nfe_municipios where nome like ? order by nome", {'%' + text + '%'}};
 }
 
 void TfrmProcMunicipios::pick(const QSqlRecord& row)
@@ -53,12 +53,12 @@ TfrmProcMunicipiosFornec::TfrmProcMunicipiosFornec(QWidget* owner, LookupTarget 
     : LookupDialog(owner, std::move(target),
                    municipalitySetup("Município", "Digite o nome do Município do Fornecedor:", QColor()))
 {
-    list("from u_nfe_municipios order by nome");
+    panel()->run({"from u_nfe_municipios order by nome"});
 }
 
-void TfrmProcMunicipiosFornec::search()
+SearchStatement TfrmProcMunicipiosFornec::statement(const QString& text, const SearchFilters&) const
 {
-    list("from u_nfe_municipios where nome like ? order by nome", {searchText() + '%'});
+    return {"from u_nfe_municipios where nome like ? order by nome", {text + '%'}};
 }
 
 void TfrmProcMunicipiosFornec::pick(const QSqlRecord& row)

@@ -13,7 +13,7 @@ public:
     TfrmProcMunicipios(QWidget* owner, LookupTarget target);
 
 protected:
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
     void pick(const QSqlRecord& row) override;
 };
 
@@ -23,6 +23,6 @@ public:
     TfrmProcMunicipiosFornec(QWidget* owner, LookupTarget target);
 
 protected:
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
     void pick(const QSqlRecord& row) override;
 };

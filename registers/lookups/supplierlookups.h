@@ -12,7 +12,7 @@ public:
     TfrmProcFornecedor(QWidget* owner, LookupTarget target);
 
 protected:
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
 };
 
 class TfrmProcFornecedor2 : public LookupDialog {
@@ -21,5 +21,5 @@ public:
     TfrmProcFornecedor2(QWidget* owner, LookupTarget target);
 
 protected:
-    void search() override;
+    SearchStatement statement(const QString& text, const SearchFilters& filters) const override;
 };

@@ -1,5 +1,6 @@
 // The lookup dialogs: each member's search rule, the pick written into a caller with its exit handler run,
 // the empty pick, leaving without a pick, the keys, and quotes typed into a search box.
+#include "forms/searchpanel.h"
 #include "platform/grid.h"
 #include "platform/record.h"
 #include "platform/windows.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 namespace {
 using Opener = std::function<int(QWidget* owner, LookupTarget target)>;
@@ -196,6 +198,24 @@ private slots:
         }
         QCOMPARE(found, keys);
         QVERIFY2(messages.shown().isEmpty(), "no box, also for a quote");
+    }
+
+    // Each keystroke searches once, a small letter too (the box turns it into a capital first).
+    void eachKeystrokeSearchesOnce()
+    {
+        Caller caller;
+        open("TfrmProcCli9", caller.target(), [&](QDialog* d) {
+            QSignalSpy searches(d->findChild<SearchPanel*>(), &SearchPanel::searched);
+            QTest::keyClicks(searchBox(d), "padaria");
+            QCOMPARE(searchBox(d)->text(), QString("PADARIA"));
+            QCOMPARE(searches.size(), 7);
+            QCOMPARE(searches.last().first().toInt(), 2);
+            QTest::keyClicks(searchBox(d), " S");
+            QCOMPARE(searches.size(), 9);
+            QTest::keyClick(searchBox(d), Qt::Key_Backspace);
+            QCOMPARE(searches.size(), 10);
+            d->reject();
+        });
     }
 
     void municipalitiesForAClientSearchOnlyOnEnter()

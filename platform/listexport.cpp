@@ -1,0 +1,44 @@
+#include "platform/listexport.h"
+
+#include "platform/sql.h"
+
+#include <stdexcept>
+
+int ListExport::write(const ExportList& list, const QString& file, const Progress& progress)
+{
+    // The statement runs before the file is made, so a refused one leaves nothing behind.
+    QSqlQuery rows = Sql::exec(list.conn, list.statement, list.values);
+    QList<int> fields;
+    const QSqlRecord shape = rows.record();
+    for (const ExportColumn& c : list.columns) {
+        const int at = shape.indexOf(c.field);
+        if (at < 0)
+            throw std::invalid_argument("A consulta da exportação não traz o campo " + c.field.toStdString());
+        fields << at;
+    }
+    const int total = std::max(rows.size(), 0);
+
+    SheetWriter out(file, list.title);
+    for (int c = 0; c < list.columns.size(); ++c) {
+        out.setColumnWidth(c + 1, list.columns[c].width);
+        out.write(1, c + 1, list.columns[c].title, list.headingStyle);
+    }
+    if (progress) progress(0, total);
+    int done = 0;
+    while (rows.next()) {
+        const int row = done + 2;
+        for (int c = 0; c < fields.size(); ++c) out.write(row, c + 1, rows.value(fields[c]));
+        ++done;
+        if (progress) progress(done, total);
+    }
+    out.finish();
+    return done;
+}
+
+QString ListExport::open(const ExportList& list, const Progress& progress)
+{
+    const QString file = Spreadsheet::newExportFile(list.title);
+    write(list, file, progress);
+    Spreadsheet::openExport(file);
+    return file;
+}

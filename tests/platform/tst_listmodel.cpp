@@ -1,0 +1,148 @@
+// The list model and its grid: Qt's model checks over opening, fetching, sorting and closing; the current row
+// and other persistent indexes following their rows through a sort; Enter in a grid inside a window whose
+// Enter moves the focus.
+#include "forms/baseform.h"
+#include "platform/grid.h"
+#include "platform/listmodel.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+QList<ListColumn> typeColumns()
+{
+    return {{"CodTipo", "Codigo"}, {"Descricao", "Tipo"}, {"Dias", "Dias", "00"}};
+}
+
+void openTypes(SqlListModel& list)
+{
+    list.open(Conn::UniConnection1, "select CodTipo, Descricao, Dias from TipoChamados order by CodTipo");
+}
+
+// A base-form window with a field before and after its grid.
+class GridWindow : public TfrmModelo {
+public:
+    explicit GridWindow(QWidget* owner) : TfrmModelo(owner)
+    {
+        auto* layout = new QVBoxLayout(Panel2());
+        before = new QLineEdit(Panel2());
+        list = new SqlListModel(typeColumns(), this);
+        grid = new DataGrid(Panel2());
+        grid->setListModel(list);
+        after = new QLineEdit(Panel2());
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+    }
+    QLineEdit* before;
+    SqlListModel* list;
+    DataGrid* grid;
+    QLineEdit* after;
+};
+}  // namespace
+
+class TestListModel : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<TestDatabase>("listmodel");
+        // More rows than one fetch, with repeated sort keys (Dias) so that a stable order matters.
+        for (int i = 1; i <= 600; ++i)
+            db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (?, ?, ?)",
+                     {i, QString("TIPO %1").arg(601 - i, 3, 10, QChar('0')), i % 7});
+    }
+
+    void passesQtsModelChecks()
+    {
+        SqlListModel list(typeColumns());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        openTypes(list);
+        while (list.canFetchMore({})) list.fetchMore({});
+        list.toggleSort(1);
+        list.toggleSort(1);
+        list.sort(2, Qt::AscendingOrder);
+        list.refresh();
+        list.open(Conn::UniConnection1, "select CodTipo, Descricao, Dias from TipoChamados where CodTipo < ?", {0});
+        list.close();
+    }
+
+    void persistentIndexesFollowTheirRowsThroughASort_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::newRow("name ascending") << 1 << int(Qt::AscendingOrder);
+        QTest::newRow("code descending") << 0 << int(Qt::DescendingOrder);
+        QTest::newRow("repeated days ascending") << 2 << int(Qt::AscendingOrder);
+    }
+    void persistentIndexesFollowTheirRowsThroughASort()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        SqlListModel list(typeColumns());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        openTypes(list);
+        QList<QPersistentModelIndex> kept;
+        QList<int> codes;
+        for (int row : {0, 3, 100, list.rowCount() - 1}) {
+            kept << QPersistentModelIndex(list.index(row, 1));
+            codes << list.value(row, "CodTipo").toInt();
+        }
+        list.sort(column, Qt::SortOrder(order));
+        QCOMPARE(list.rowCount(), 600);
+        for (int i = 0; i < kept.size(); ++i) {
+            QVERIFY(kept[i].isValid());
+            QCOMPARE(kept[i].column(), 1);
+            QCOMPARE(list.value(kept[i].row(), "CodTipo").toInt(), codes[i]);
+        }
+        QVERIFY(kept[0].row() != 0);  // the first row did move
+    }
+
+    void gridsCurrentRowStaysOnItsRecordWhenTheListIsSorted()
+    {
+        GridWindow w(nullptr);
+        openTypes(*w.list);
+        w.grid->setCurrentIndex(w.list->index(10, 0));
+        const int code = w.list->value(10, "CodTipo").toInt();
+        w.list->sort(1, Qt::AscendingOrder);
+        QCOMPARE(w.list->value(w.grid->currentRowIndex(), "CodTipo").toInt(), code);
+        QCOMPARE(w.grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(w.list->value(w.grid->selectionModel()->selectedRows().first().row(), "CodTipo").toInt(), code);
+    }
+
+    // Enter in a grid opens the row and leaves the focus in the grid; in a field it still moves on.
+    void enterInAGridOpensTheRowAndKeepsTheFocus()
+    {
+        GridWindow w(nullptr);
+        openTypes(*w.list);
+        QSignalSpy opened(w.grid, &DataGrid::rowActivated);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.before->setFocus();
+        QTRY_VERIFY(w.before->hasFocus());
+
+        QTest::keyClick(w.before, Qt::Key_Return);
+        QTRY_VERIFY(w.grid->hasFocus());
+        QCOMPARE(opened.size(), 0);
+
+        QTest::keyClick(w.grid, Qt::Key_Down);
+        QTest::keyClick(w.grid, Qt::Key_Down);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toInt(), 2);
+        QTest::keyClick(w.grid, Qt::Key_Enter);
+        QCOMPARE(opened.size(), 2);
+        QApplication::processEvents();
+        QVERIFY(w.grid->hasFocus());
+        QVERIFY(w.isVisible());
+    }
+};
+
+VARNEL_TEST_MAIN(TestListModel)
+#include "tst_listmodel.moc"
