@@ -1,6 +1,9 @@
 #include "tickets/clientupdate.h"
 
+#include "platform/command.h"
+#include "platform/inputmask.h"
 #include "platform/record.h"
+#include "platform/recordbindings.h"
 #include "platform/textcase.h"
 
 #include <QFormLayout>
@@ -38,15 +41,14 @@ TfrmAtualizaCadCli::TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli) :
         edit->setMinimumWidth(420);
         if (f.length > 0) edit->setMaxLength(f.length);
         if (f.upper) TextCase::forceUpper(edit);
-        // The older eight-digit phone mask of this window: a stored number it cannot show is left untouched.
-        if (f.length == 0) edit->setInputMask("(99)0000-0000;_");
+        if (f.length == 0) InputMask::apply(edit, "!\\(99\\)0000-0000;1;_");
         form->addRow(f.caption, edit);
-        tblCliente->bind(edit, f.column);
+        tblCliente->bindings().text(edit, f.column, f.caption);
     }
 
     tblCliente->open("codcli = ?", {codcli});
     tblCliente->edit();
-    connect(sair, &QPushButton::clicked, this, &TfrmAtualizaCadCli::btnSairClick);
+    connect(sair, &QPushButton::clicked, this, Command::guarded([this] { btnSairClick(); }));
 }
 
 void TfrmAtualizaCadCli::btnSairClick()

@@ -1,12 +1,15 @@
 #include "tickets/ticketwindow.h"
 
 #include "forms/textutils.h"
+#include "platform/command.h"
 #include "platform/dberror.h"
 #include "platform/fieldexit.h"
-#include "platform/fieldtext.h"
+#include "platform/format.h"
+#include "platform/inputmask.h"
 #include "platform/lookupcombo.h"
 #include "platform/messages.h"
 #include "platform/record.h"
+#include "platform/recordbindings.h"
 #include "platform/session.h"
 #include "platform/textcase.h"
 #include "platform/widgets.h"
@@ -43,7 +46,7 @@ TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboa
     tblChamado_->setObjectName("tblChamado");
     buildTopBar();
     buildBody();
-    connect(tblChamado_, &TableRecord::rowChanged, this, &TfrmAberturaChamado::showResponsible);
+    connect(tblChamado_, &TableRecord::rowChanged, this, Command::guarded([this] { showResponsible(); }));
 
     openLists();
     edtPrevisao->setVisible(Session::current().isMaster());
@@ -65,7 +68,7 @@ void TfrmAberturaChamado::buildTopBar()
 {
     const auto button = [&](const QString& caption, const char* name, void (TfrmAberturaChamado::*handler)()) {
         QPushButton* b = addBarButton(caption, name);
-        connect(b, &QPushButton::clicked, this, handler);
+        connect(b, &QPushButton::clicked, this, Command::guarded([this, handler] { (this->*handler)(); }));
         return b;
     };
     btnNovo = button("Novo", "btnNovo", &TfrmAberturaChamado::btnNovoClick);
@@ -111,7 +114,7 @@ void TfrmAberturaChamado::buildBody()
 
     edtCNPJ = new QLineEdit(body);
     edtCNPJ->setObjectName("edtCNPJ");
-    edtCNPJ->setInputMask("99.999.999/9999-99;_");
+    InputMask::apply(edtCNPJ, "99.999.999/9999-99;1;_");
     edtCodCli = new QLineEdit(body);
     edtCodCli->setObjectName("edtCodCli");
     edtCliente = readOnlyField("edtCliente", body);
@@ -178,32 +181,33 @@ void TfrmAberturaChamado::buildBody()
     grid->addWidget(solution, row++, 0, 1, 8);
     body->setMinimumWidth(980);
 
-    tblChamado_->bind(dtChamado, "DtChamado");
-    tblChamado_->bind(hrChamado, "HrChamado");
-    tblChamado_->bindLookup(DBLookupComboBox1, "Tipo");
-    tblChamado_->bind(edtPrevisaoTexto, "DtPrevisao");
-    tblChamado_->bindDate(edtPrevisao, "DtPrevisao");
-    tblChamado_->bind(edtCNPJ, "CNPJ");
-    tblChamado_->bind(edtCodCli, "codcli");
-    tblChamado_->bindLookup(requesters_->list(), "CodSolicitante");
-    tblChamado_->bindLookup(DBLookupComboBox2, "codtecnico");
-    tblChamado_->bindLookup(DBLookupComboBox4, "codsis");
-    tblChamado_->bind(DBEdit1, "Assunto");
-    tblChamado_->bind(DBMemo1, "Complemento");
-    tblChamado_->bind(memSolucao, "solucao");
+    RecordBindings& fields = tblChamado_->bindings();
+    fields.text(dtChamado, "DtChamado");
+    fields.text(hrChamado, "HrChamado");
+    fields.lookup(DBLookupComboBox1, "Tipo");
+    fields.text(edtPrevisaoTexto, "DtPrevisao");
+    fields.date(edtPrevisao, "DtPrevisao");
+    fields.text(edtCNPJ, "CNPJ", "CNPJ");
+    fields.text(edtCodCli, "codcli", "Codigo");
+    fields.lookup(requesters_->list(), "CodSolicitante");
+    fields.lookup(DBLookupComboBox2, "codtecnico");
+    fields.lookup(DBLookupComboBox4, "codsis");
+    fields.text(DBEdit1, "Assunto", "Assunto/Rotina");
+    fields.memo(DBMemo1, "Complemento");
+    fields.memo(memSolucao, "solucao");
 
     FieldExit::connect(edtCNPJ, [this] { edtCNPJExit(); });
     FieldExit::connect(edtCodCli, [this] { edtCodCliExit(); });
-    connect(DBLookupComboBox1, &QComboBox::activated, this, &TfrmAberturaChamado::typeChosen);
-    connect(assumir, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAssumirClick);
-    connect(atualizar, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAtualizaClienteClick);
-    connect(requesters_, &RequesterPanel::saved, this, [this](const QVariant& code) {
+    connect(DBLookupComboBox1, &QComboBox::activated, this, Command::guarded([this] { typeChosen(); }));
+    connect(assumir, &QPushButton::clicked, this, Command::guarded([this] { btnAssumirClick(); }));
+    connect(atualizar, &QPushButton::clicked, this, Command::guarded([this] { btnAtualizaClienteClick(); }));
+    connect(requesters_, &RequesterPanel::saved, this, Command::guarded([this](const QVariant& code) {
         if (!editing()) {
             Messages::warn("Solicitante não informado");
             return;
         }
         tblChamado_->setValue("CodSolicitante", code);
-    });
+    }));
 }
 
 void TfrmAberturaChamado::openLists()
@@ -242,7 +246,11 @@ void TfrmAberturaChamado::setState(TicketState state)
 void TfrmAberturaChamado::loadTicket(const QVariant& ticket)
 {
     tblChamado_->open("CodChamado = ?", {ticket});
-    showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {tblChamado_->value("CNPJ")}));
+    // By its code when the ticket has one: many private clients share an empty CNPJ.
+    const QVariant code = tblChamado_->value("codcli");
+    showClient(code.toLongLong() > 0
+                   ? Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {code})
+                   : Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {tblChamado_->value("CNPJ")}));
     tblChamado_->showRow();
 }
 
@@ -299,7 +307,7 @@ void TfrmAberturaChamado::btnNovoClick()
 void TfrmAberturaChamado::edtCNPJExit()
 {
     if (!editing()) return;
-    const QString cnpj = edtCNPJ->isModified() ? fieldText(edtCNPJ) : tblChamado_->value("CNPJ").toString();
+    const QString cnpj = edtCNPJ->isModified() ? InputMask::stored(edtCNPJ) : tblChamado_->value("CNPJ").toString();
     const auto client = Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {cnpj});
     tblChamado_->setValue("CNPJ", cnpj);
     tblChamado_->setValue("codcli", client ? client->value("codcli") : QVariant(0));
@@ -332,8 +340,13 @@ void TfrmAberturaChamado::typeChosen()
 
 void TfrmAberturaChamado::foldAccentsAndPost()
 {
-    tblChamado_->setValue("Assunto", TextUtils::RemoverAcentos(DBEdit1->text()));
-    tblChamado_->setValue("Complemento", TextUtils::RemoverAcentos(DBMemo1->toPlainText()));
+    // Only a text that changes is set: an untouched description stays as stored (NULL too).
+    const auto fold = [this](const char* column, const QString& text) {
+        const QString folded = TextUtils::RemoverAcentos(text);
+        if (folded != Format::display(tblChamado_->value(column))) tblChamado_->setValue(column, folded);
+    };
+    fold("Assunto", DBEdit1->text());
+    fold("Complemento", DBMemo1->toPlainText());
     tblChamado_->post();
 }
 
@@ -420,11 +433,12 @@ void TfrmAberturaChamado::btnAssumirClick()
 
 void TfrmAberturaChamado::btnAtualizaClienteClick()
 {
-    if (client_.isEmpty()) {
+    // The ticket's own client: a private client (CPF) has no CNPJ to be found by.
+    const QVariant client = tblChamado_->value("codcli");
+    if (!Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client})) {
         Messages::warn(kClientNotFound);
         return;
     }
-    const QVariant client = client_.value("codcli");
     Windows::open<TfrmAtualizaCadCli>(this, client);
     // The corrected client is shown; what is being typed on the ticket stays as it is.
     showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client}));
