@@ -5,6 +5,7 @@
 #include "platform/windows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -36,6 +37,13 @@ inline void type(QWidget* window, const QString& name, const QString& text)
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClicks(edit, text);
+}
+
+// A key pressed as a user presses it: to the control that has the focus (the window when none has).
+inline void press(QWidget* window, Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused && focused->window() == window ? focused : window, key);
 }
 
 // Leaves a field: the focus moves on, then its exit handler runs.
