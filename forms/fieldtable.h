@@ -41,12 +41,14 @@ struct LookupSource {
 
 struct FieldSpec {
     const char* name = "";  // the object name (Varnel's control name)
-    QString caption{};         // the label before the field; a radio group or check box shows it itself
+    QString caption{};         // the label before the field (none: the label's place stays empty); a radio
+                               // group or check box shows it itself
     QString column{};          // empty: a field of the window, not bound to the record
     FieldKind kind = FieldKind::Text;
     QString mask{};            // Masked
     FieldCase textCase = FieldCase::AsTyped;
     int maxLength = 0;       // 0: no limit
+    bool readOnly = false;   // Text: shown for reading, the program fills it
     QString format{};          // Number and Label: display format
     QStringList items{};       // CodeRadio, FlagRadio, FixedCombo
     LookupSource lookup{};     // Lookup

@@ -28,6 +28,7 @@ QLineEdit* lineEdit(const FieldSpec& spec, QWidget* parent)
     if (spec.textCase == FieldCase::Upper) TextCase::forceUpper(edit);
     if (spec.textCase == FieldCase::Lower) TextCase::forceLower(edit);
     if (!spec.mask.isEmpty()) InputMask::apply(edit, spec.mask);
+    edit->setReadOnly(spec.readOnly);
     return edit;
 }
 }  // namespace
@@ -122,8 +123,10 @@ void FormBuilder::build(const FieldTable& table, QWidget* body, const QHash<QStr
         QWidget* widget = create(spec, container);
         widget->setObjectName(spec.name);
         const int at = spec.col * 2;
-        if (showsOwnCaption(spec.kind) || spec.caption.isEmpty()) {
+        if (showsOwnCaption(spec.kind)) {
             grid->addWidget(widget, spec.row, at, 1, spec.span * 2);
+        } else if (spec.caption.isEmpty()) {
+            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1);
         } else {
             auto* label = new QLabel(spec.caption, container);
             label->setBuddy(widget);

@@ -1,5 +1,6 @@
 #include "tickets/ticketwindow.h"
 
+#include "forms/formbuilder.h"
 #include "forms/textutils.h"
 #include "platform/command.h"
 #include "platform/dberror.h"
@@ -11,7 +12,6 @@
 #include "platform/record.h"
 #include "platform/recordbindings.h"
 #include "platform/session.h"
-#include "platform/textcase.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
 #include "tickets/clientupdate.h"
@@ -25,8 +25,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +33,36 @@
 
 namespace {
 const QString kClientNotFound = "Cliente não encotrado";
+const QString kDetailBox = "DETALHAMENTO/SOLICITAÇÃO";
+const QString kSolutionPage = "Solução";
+constexpr int kRequesterRow = 5;
+constexpr int kCommandRow = 7;
+constexpr int kDetailRow = 9;
+
+// The forecast is typed by the master user only: the two fields share a place and one of them is hidden.
+const FieldTable kTicketFields{
+    {.name = "edtDtChamado", .caption = "Dt. Abertura:", .column = "DtChamado", .readOnly = true},
+    {.name = "edtHrChamado", .caption = "Hr. Abertura:", .column = "HrChamado", .readOnly = true, .col = 1},
+    {.name = "DBLookupComboBox1", .caption = "Tipo:", .column = "Tipo", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, TicketQueries::kTypes, "CodTipo", "Descricao"}, .col = 2},
+    {.name = "edtDtPrevisao", .caption = "Dt. Previsão:", .column = "DtPrevisao", .readOnly = true, .col = 3},
+    {.name = "edtPrevisao", .column = "DtPrevisao", .kind = FieldKind::Date, .col = 3},
+    {.name = "edtCNPJ", .caption = "CNPJ", .column = "CNPJ", .kind = FieldKind::Masked,
+     .mask = "99.999.999/9999-99;1;_", .row = 1},
+    {.name = "edtCodCli", .caption = "Codigo:", .column = "codcli", .row = 1, .col = 1},
+    {.name = "edtCliente", .caption = "CLIENTE..:", .readOnly = true, .row = 2, .span = 4},
+    {.name = "edtFantasia", .caption = "FANTASIA.:", .readOnly = true, .row = 3, .span = 4},
+    {.name = "edtTelefones", .caption = "TELEFONES:", .readOnly = true, .row = 4, .span = 4},
+    {.name = "DBLookupComboBox2", .caption = "Técnico:", .column = "codtecnico", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, TicketQueries::kActiveUsers, "codusur", "login"}, .row = 6},
+    {.name = "edtResponsavel", .caption = "Responsável:", .readOnly = true, .row = 6, .col = 1},
+    {.name = "DBLookupComboBox4", .caption = "Sistema:", .column = "codsis", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, TicketQueries::kProducts, "codsis", "sistema"}, .row = 6, .col = 2},
+    {.name = "DBEdit1", .caption = "Assunto/Rotina:", .column = "Assunto", .textCase = FieldCase::Upper,
+     .maxLength = 80, .row = 8, .span = 4},
+    {.name = "DBMemo1", .column = "Complemento", .kind = FieldKind::Memo, .page = kDetailBox},
+    {.name = "memSolucao", .column = "solucao", .kind = FieldKind::Memo, .page = kSolutionPage},
+};
 
 }  // namespace
 
@@ -87,114 +115,49 @@ void TfrmAberturaChamado::buildBody()
 {
     QWidget* body = Panel2();
     auto* grid = new QGridLayout(body);
-    int row = 0;
-    const auto label = [&](const QString& text, int r, int c) { grid->addWidget(new QLabel(text, body), r, c); };
-
-    auto* dtChamado = readOnlyField("edtDtChamado", body);
-    auto* hrChamado = readOnlyField("edtHrChamado", body);
-    DBLookupComboBox1 = new LookupCombo(body);
-    DBLookupComboBox1->setObjectName("DBLookupComboBox1");
-    edtPrevisaoTexto = readOnlyField("edtDtPrevisao", body);
-    edtPrevisao = new QDateEdit(body);
-    edtPrevisao->setObjectName("edtPrevisao");
-    edtPrevisao->setDisplayFormat("dd/MM/yyyy");
-    edtPrevisao->setCalendarPopup(true);
-    edtPrevisao->setMinimumDate(QDate(1900, 1, 1));
-    label("Dt. Abertura:", row, 0);
-    grid->addWidget(dtChamado, row, 1);
-    label("Hr. Abertura:", row, 2);
-    grid->addWidget(hrChamado, row, 3);
-    label("Tipo:", row, 4);
-    grid->addWidget(DBLookupComboBox1, row, 5);
-    label("Dt. Previsão:", row, 6);
-    auto* forecast = new QHBoxLayout;
-    forecast->addWidget(edtPrevisaoTexto);
-    forecast->addWidget(edtPrevisao);
-    grid->addLayout(forecast, row++, 7);
-
-    edtCNPJ = new QLineEdit(body);
-    edtCNPJ->setObjectName("edtCNPJ");
-    InputMask::apply(edtCNPJ, "99.999.999/9999-99;1;_");
-    edtCodCli = new QLineEdit(body);
-    edtCodCli->setObjectName("edtCodCli");
-    edtCliente = readOnlyField("edtCliente", body);
-    edtFantasia = readOnlyField("edtFantasia", body);
-    edtTelefones = readOnlyField("edtTelefones", body);
-    label("CNPJ", row, 0);
-    grid->addWidget(edtCNPJ, row, 1);
-    label("Codigo:", row, 2);
-    grid->addWidget(edtCodCli, row++, 3);
-    label("CLIENTE..:", row, 0);
-    grid->addWidget(edtCliente, row++, 1, 1, 7);
-    label("FANTASIA.:", row, 0);
-    grid->addWidget(edtFantasia, row++, 1, 1, 7);
-    label("TELEFONES:", row, 0);
-    grid->addWidget(edtTelefones, row++, 1, 1, 7);
-
-    requesters_ = new RequesterPanel(body);
-    grid->addWidget(requesters_, row++, 0, 1, 8);
-
-    DBLookupComboBox2 = new LookupCombo(body);
-    DBLookupComboBox2->setObjectName("DBLookupComboBox2");
-    edtResponsavel = readOnlyField("edtResponsavel", body);
-    DBLookupComboBox4 = new LookupCombo(body);
-    DBLookupComboBox4->setObjectName("DBLookupComboBox4");
-    label("Técnico:", row, 0);
-    grid->addWidget(DBLookupComboBox2, row, 1);
-    label("Responsável:", row, 2);
-    grid->addWidget(edtResponsavel, row, 3);
-    label("Sistema:", row, 4);
-    grid->addWidget(DBLookupComboBox4, row++, 5);
-
-    auto* assumir = new QPushButton("ASSUMIR CHAMADO", body);
-    assumir->setObjectName("btnAssumir");
-    auto* atualizar = new QPushButton("ATUALIZAR CADASTRO DO CLIENTE", body);
-    atualizar->setObjectName("btnAtualizaCliente");
-    grid->addWidget(assumir, row, 1, 1, 2);
-    grid->addWidget(atualizar, row++, 3, 1, 3);
-
-    DBEdit1 = new QLineEdit(body);
-    DBEdit1->setObjectName("DBEdit1");
-    DBEdit1->setMaxLength(80);
-    TextCase::forceUpper(DBEdit1);
-    label("Assunto/Rotina:", row, 0);
-    grid->addWidget(DBEdit1, row++, 1, 1, 7);
-
     auto* detail = new QGroupBox("DETALHAMENTO/SOLICITAÇÃO", body);
-    DBMemo1 = new QPlainTextEdit(detail);
-    DBMemo1->setObjectName("DBMemo1");
-    paintBase(DBMemo1, QColor(0xFF, 0xE6, 0xE6));
-    DBMemo1->setFixedHeight(110);
-    (new QVBoxLayout(detail))->addWidget(DBMemo1);
-    grid->addWidget(detail, row++, 0, 1, 8);
-
     auto* solution = new QGroupBox("SOLUÇÃO", body);
     pages_ = new QTabWidget(solution);
     pages_->setObjectName("PageControl1");
     followUps_ = new FollowUps(pages_);
-    memSolucao = new QPlainTextEdit(pages_);
-    memSolucao->setObjectName("memSolucao");
-    memSolucao->setReadOnly(true);
-    pages_->addTab(memSolucao, "Solução");
+    auto* solutionPage = new QWidget(pages_);
+    pages_->addTab(solutionPage, "Solução");
     pages_->setFixedHeight(220);
     (new QVBoxLayout(solution))->addWidget(pages_);
-    grid->addWidget(solution, row++, 0, 1, 8);
-    body->setMinimumWidth(980);
 
-    RecordBindings& fields = tblChamado_->bindings();
-    fields.text(dtChamado, "DtChamado");
-    fields.text(hrChamado, "HrChamado");
-    fields.lookup(DBLookupComboBox1, "Tipo");
-    fields.text(edtPrevisaoTexto, "DtPrevisao");
-    fields.date(edtPrevisao, "DtPrevisao");
-    fields.text(edtCNPJ, "CNPJ", "CNPJ");
-    fields.text(edtCodCli, "codcli", "Codigo");
-    fields.lookup(requesters_->list(), "CodSolicitante");
-    fields.lookup(DBLookupComboBox2, "codtecnico");
-    fields.lookup(DBLookupComboBox4, "codsis");
-    fields.text(DBEdit1, "Assunto", "Assunto/Rotina");
-    fields.memo(DBMemo1, "Complemento");
-    fields.memo(memSolucao, "solucao");
+    FormBuilder form(tblChamado_);
+    form.build(kTicketFields, body, {{kDetailBox, detail}, {kSolutionPage, solutionPage}});
+    DBLookupComboBox1 = form.field<LookupCombo>("DBLookupComboBox1");
+    DBLookupComboBox2 = form.field<LookupCombo>("DBLookupComboBox2");
+    DBLookupComboBox4 = form.field<LookupCombo>("DBLookupComboBox4");
+    edtPrevisaoTexto = form.field<QLineEdit>("edtDtPrevisao");
+    edtPrevisao = form.field<QDateEdit>("edtPrevisao");
+    edtCNPJ = form.field<QLineEdit>("edtCNPJ");
+    edtCodCli = form.field<QLineEdit>("edtCodCli");
+    edtCliente = form.field<QLineEdit>("edtCliente");
+    edtFantasia = form.field<QLineEdit>("edtFantasia");
+    edtTelefones = form.field<QLineEdit>("edtTelefones");
+    edtResponsavel = form.field<QLineEdit>("edtResponsavel");
+    DBEdit1 = form.field<QLineEdit>("DBEdit1");
+    DBMemo1 = form.field<QPlainTextEdit>("DBMemo1");
+    memSolucao = form.field<QPlainTextEdit>("memSolucao");
+    paintBase(DBMemo1, QColor(0xFF, 0xE6, 0xE6));
+    DBMemo1->setFixedHeight(110);
+    memSolucao->setReadOnly(true);
+
+    // The pieces that are more than a field: the requester, two commands, the memo and the notes.
+    requesters_ = new RequesterPanel(body);
+    grid->addWidget(requesters_, kRequesterRow, 0, 1, 8);
+    tblChamado_->bindings().lookup(requesters_->list(), "CodSolicitante");
+    auto* assumir = new QPushButton("ASSUMIR CHAMADO", body);
+    assumir->setObjectName("btnAssumir");
+    auto* atualizar = new QPushButton("ATUALIZAR CADASTRO DO CLIENTE", body);
+    atualizar->setObjectName("btnAtualizaCliente");
+    grid->addWidget(assumir, kCommandRow, 1, 1, 2);
+    grid->addWidget(atualizar, kCommandRow, 3, 1, 3);
+    grid->addWidget(detail, kDetailRow, 0, 1, 8);
+    grid->addWidget(solution, kDetailRow + 1, 0, 1, 8);
+    body->setMinimumWidth(980);
 
     FieldExit::connect(edtCNPJ, [this] { edtCNPJExit(); });
     FieldExit::connect(edtCodCli, [this] { edtCodCliExit(); });
@@ -212,9 +175,6 @@ void TfrmAberturaChamado::buildBody()
 
 void TfrmAberturaChamado::openLists()
 {
-    DBLookupComboBox1->setSource(Conn::UniConnection1, TicketQueries::kTypes, "CodTipo", "Descricao");
-    DBLookupComboBox2->setSource(Conn::UniConnection1, TicketQueries::kActiveUsers, "codusur", "login");
-    DBLookupComboBox4->setSource(Conn::UniConnection1, TicketQueries::kProducts, "codsis", "sistema");
     for (LookupCombo* list : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox4}) list->reload();
     tblChamado_->showRow();
 }

@@ -12,6 +12,7 @@
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
+#include "tests/support/windowtest.h"
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
@@ -27,44 +28,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace WindowTest;
+
 namespace {
-template <class T>
-T* child(QWidget* w, const char* name)
+// Picks in a list read from the database, as a user who opens it does.
+void pick(QWidget* w, const char* name, const QVariant& code)
 {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("no %s", name);
-    return c;
-}
-
-void click(QWidget* w, const char* name)
-{
-    child<QAbstractButton>(w, name)->click();
-}
-
-void type(QWidget* w, const char* name, const QString& text)
-{
-    auto* edit = child<QLineEdit>(w, name);
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClicks(edit, text);
-}
-
-void choose(QWidget* w, const char* name, const QVariant& code)
-{
-    auto* list = child<LookupCombo>(w, name);
-    list->reload();
-    list->setCurrentIndex(list->findData(code));
-    emit list->activated(list->currentIndex());
-}
-
-// Leaves a field the way a user does: the focus moves on, then its exit handler runs.
-void leave(QWidget* field)
-{
-    field->clearFocus();
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(field, &out);
-    QCoreApplication::processEvents();
+    child<LookupCombo>(w, name)->reload();
+    choose(w, name, code);
 }
 
 QString phone(QWidget* w, const char* name)
@@ -83,20 +54,7 @@ class TestTicketWindow : public QObject {
     void work(const std::function<void()>& command, const std::function<void(W*)>& steps,
               const std::function<int(QDialog*)>& nested = {})
     {
-        bool worked = false;
-        Windows::setDriver([&](QDialog* d) {
-            if (auto* w = qobject_cast<W*>(d); w && !worked) {
-                worked = true;
-                steps(w);
-                return w->result();
-            }
-            if (nested) return nested(d);
-            qWarning("unexpected window %s", d->metaObject()->className());
-            return int(QDialog::Rejected);
-        });
-        command();
-        Windows::setDriver({});
-        QVERIFY(worked);
+        QVERIFY(WindowTest::work<W>(command, steps, nested));
     }
 
     void openTicketWindow(const std::function<void(TfrmAberturaChamado*)>& steps,
@@ -156,9 +114,9 @@ private slots:
                 QVERIFY(child<LookupCombo>(w, "lcbSolicitante")->count() > 0);
                 QVERIFY(!child<QPushButton>(w, "btnSair")->isEnabled());
 
-                choose(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
-                choose(w, "DBLookupComboBox1", 3);  // five days
-                choose(w, "DBLookupComboBox4", 5);
+                pick(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
+                pick(w, "DBLookupComboBox1", 3);  // five days
+                pick(w, "DBLookupComboBox4", 5);
                 type(w, "DBEdit1", subject);
                 child<QPlainTextEdit>(w, "DBMemo1")->setPlainText("NÃO EMITE A NOTA; SEFAZ RECUSA 'AÇÃO'");
                 click(w, "btnSalvar");
@@ -279,7 +237,7 @@ private slots:
         openTicketWindow([](TfrmAberturaChamado* w) {
             QVERIFY(!child<QDateEdit>(w, "edtPrevisao")->isHidden());
             click(w, "btnNovo");
-            choose(w, "DBLookupComboBox1", 4);  // URGENTE, no days
+            pick(w, "DBLookupComboBox1", 4);  // URGENTE, no days
             QCOMPARE(child<QDateEdit>(w, "edtPrevisao")->date(), QDate::currentDate());
             click(w, "btnExcluir");
             click(w, "btnSair");
@@ -440,7 +398,7 @@ private slots:
                 click(w, "btnNovo");
                 ticket = w->tblChamado()->key();
                 type(w, "DBEdit1", "SUBJECT TYPED BEFORE");
-                choose(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
+                pick(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
                 click(w, "btnAtualizaCliente");
                 QCOMPARE(child<QLineEdit>(w, "edtCliente")->text(), QString("FARMACIA BOA SAUDE NOVA LTDA"));
                 QCOMPARE(child<QLineEdit>(w, "DBEdit1")->text(), QString("SUBJECT TYPED BEFORE"));
