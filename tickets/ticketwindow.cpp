@@ -92,22 +92,35 @@ TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboa
     followUps_->load(tblChamado_->key());
 }
 
+namespace {
+// The top bar: each button with its command and the column of the state table that enables it (none: always).
+struct BarButton {
+    const char* name;
+    const char* caption;
+    void (TfrmAberturaChamado::*handler)();
+    bool TicketButtons::*enabled;
+};
+
+const BarButton kBar[] = {
+    {"btnNovo", "Novo", &TfrmAberturaChamado::btnNovoClick, &TicketButtons::novo},
+    {"btnAlterar", "Editar", &TfrmAberturaChamado::btnAlterarClick, &TicketButtons::editar},
+    {"btnSalvar", "Salvar", &TfrmAberturaChamado::btnSalvarClick, &TicketButtons::salvar},
+    {"btnCancelar", "Cancelar", &TfrmAberturaChamado::btnCancelarClick, &TicketButtons::cancelar},
+    {"btnExcluir", "Excluir", &TfrmAberturaChamado::btnExcluirClick, &TicketButtons::excluir},
+    {"btnSair", "Sair [ESC]", &TfrmAberturaChamado::btnSairClick, &TicketButtons::sair},
+    {"btnEncerrar", "ENCERRAR CHAMADO", &TfrmAberturaChamado::btnEncerrarClick, nullptr},
+};
+}  // namespace
+
 void TfrmAberturaChamado::buildTopBar()
 {
-    const auto button = [&](const QString& caption, const char* name, void (TfrmAberturaChamado::*handler)()) {
-        QPushButton* b = addBarButton(caption, name);
-        connect(b, &QPushButton::clicked, this, Command::guarded([this, handler] { (this->*handler)(); }));
-        return b;
-    };
-    btnNovo = button("Novo", "btnNovo", &TfrmAberturaChamado::btnNovoClick);
-    btnAlterar = button("Editar", "btnAlterar", &TfrmAberturaChamado::btnAlterarClick);
-    btnSalvar = button("Salvar", "btnSalvar", &TfrmAberturaChamado::btnSalvarClick);
-    btnCancelar = button("Cancelar", "btnCancelar", &TfrmAberturaChamado::btnCancelarClick);
-    btnExcluir = button("Excluir", "btnExcluir", &TfrmAberturaChamado::btnExcluirClick);
-    btnSair = button("Sair [ESC]", "btnSair", &TfrmAberturaChamado::btnSairClick);
-    addBarStretch();
-    btnEncerrar = button("ENCERRAR CHAMADO", "btnEncerrar", &TfrmAberturaChamado::btnEncerrarClick);
-    setEscapeButton(btnSair);
+    for (const BarButton& b : kBar) {
+        if (b.handler == &TfrmAberturaChamado::btnEncerrarClick) addBarStretch();
+        QPushButton* button = addBarButton(b.caption, b.name);
+        connect(button, &QPushButton::clicked, this, Command::guarded([this, handler = b.handler] { (this->*handler)(); }));
+        if (b.enabled) stateButtons_.emplace_back(button, b.enabled);
+        if (b.handler == &TfrmAberturaChamado::btnSairClick) setEscapeButton(button);
+    }
     setEnterMovesFocus(false);  // the memos take line breaks
 }
 
@@ -188,13 +201,8 @@ bool TfrmAberturaChamado::editing() const
 void TfrmAberturaChamado::setState(TicketState state)
 {
     state_ = state;
-    const TicketButtons b = buttonsFor(state);
-    btnNovo->setEnabled(b.novo);
-    btnAlterar->setEnabled(b.editar);
-    btnSalvar->setEnabled(b.salvar);
-    btnCancelar->setEnabled(b.cancelar);
-    btnExcluir->setEnabled(b.excluir);
-    btnSair->setEnabled(b.sair);
+    const TicketButtons on = buttonsFor(state);
+    for (const auto& [button, enabled] : stateButtons_) button->setEnabled(on.*enabled);
     const bool edit = state == TicketState::Editing;
     for (QLineEdit* e : {edtCNPJ, edtCodCli, DBEdit1}) e->setReadOnly(!edit);
     DBMemo1->setReadOnly(!edit);
