@@ -2,10 +2,13 @@
 
 #include "platform/dberror.h"
 #include "platform/messages.h"
+#include "platform/refusal.h"
 
 void showFailure(const std::exception& e)
 {
-    if (const auto* db = dynamic_cast<const DbError*>(&e))
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&e))
+        Messages::warn(refusal->message());
+    else if (const auto* db = dynamic_cast<const DbError*>(&e))
         Messages::error(db->message(), "Erro");
     else
         Messages::error(QString::fromStdString(e.what()), "Erro");

@@ -1,16 +1,9 @@
 #include "platform/record.h"
 
 #include "platform/dberror.h"
-#include "platform/fieldtext.h"
-#include "platform/format.h"
+#include "platform/recordbindings.h"
 #include "platform/sql.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSqlDatabase>
 #include <QSqlField>
 
 namespace {
@@ -98,7 +91,7 @@ void TableRecord::edit()
 void TableRecord::post()
 {
     if (state_ != State::Insert && state_ != State::Edit) return;
-    readWidgets();
+    takeEdits();
     if (state_ == State::Insert)
         insertRow();
     else
@@ -181,8 +174,12 @@ void TableRecord::setValue(const QString& column, const QVariant& v)
 {
     if (state_ != State::Insert && state_ != State::Edit) return;
     editing_.setValue(column, v);
-    for (const Binding& b : bindings_)
-        if (b.column.compare(column, Qt::CaseInsensitive) == 0) showBinding(b);
+    for (RecordView* view : views_) view->showColumn(column);
+}
+
+QMetaType TableRecord::columnType(const QString& column) const
+{
+    return Sql::columns(conn_, table_).field(column).metaType();
 }
 
 QVariant TableRecord::key() const
@@ -190,92 +187,42 @@ QVariant TableRecord::key() const
     return value(keyColumn_);
 }
 
+RecordBindings& TableRecord::bindings()
+{
+    if (!bindings_) bindings_ = new RecordBindings(this);
+    return *bindings_;
+}
+
 void TableRecord::bind(QLineEdit* edit, const QString& column)
 {
-    bindings_.push_back({edit, column, Binding::Line});
+    bindings().text(edit, column);
 }
 
-void TableRecord::bind(QPlainTextEdit* edit, const QString& column)
+void TableRecord::attach(RecordView* view)
 {
-    bindings_.push_back({edit, column, Binding::Memo});
+    views_.push_back(view);
 }
 
-void TableRecord::bindFlag(QCheckBox* box, const QString& column)
+void TableRecord::detach(RecordView* view)
 {
-    bindings_.push_back({box, column, Binding::Flag});
-}
-
-void TableRecord::bindLookup(QComboBox* box, const QString& column)
-{
-    bindings_.push_back({box, column, Binding::Lookup});
-}
-
-void TableRecord::bindDate(QDateEdit* edit, const QString& column)
-{
-    edit->setSpecialValueText(" ");
-    bindings_.push_back({edit, column, Binding::Date});
-}
-
-void TableRecord::showBinding(const Binding& b)
-{
-    if (!b.widget) return;
-    const QString text = Format::display(value(b.column));
-    switch (b.kind) {
-        case Binding::Line: static_cast<QLineEdit*>(b.widget.data())->setText(text); break;
-        case Binding::Memo: static_cast<QPlainTextEdit*>(b.widget.data())->setPlainText(text); break;
-        case Binding::Date: {
-            auto* edit = static_cast<QDateEdit*>(b.widget.data());
-            const QSignalBlocker quiet(edit);
-            const QDate d = value(b.column).toDate();
-            edit->setDate(d.isValid() ? d : edit->minimumDate());
-            break;
-        }
-        case Binding::Flag: static_cast<QCheckBox*>(b.widget.data())->setChecked(text == "S"); break;
-        case Binding::Lookup: {
-            auto* box = static_cast<QComboBox*>(b.widget.data());
-            const QSignalBlocker quiet(box);
-            box->setCurrentIndex(box->findData(value(b.column)));
-            break;
-        }
-    }
+    std::erase(views_, view);
 }
 
 void TableRecord::showRow()
 {
-    for (const Binding& b : bindings_) showBinding(b);
+    for (RecordView* v : views_) v->showRow();
     emit rowChanged();
 }
 
-void TableRecord::readWidgets()
+void TableRecord::takeEdits()
 {
-    for (const Binding& b : bindings_) {
-        if (!b.widget) continue;
-        switch (b.kind) {
-            case Binding::Line: {
-                // Only what the user typed: a value the field cannot show as stored is never rewritten.
-                auto* edit = static_cast<QLineEdit*>(b.widget.data());
-                if (edit->isModified())
-                    editing_.setValue(b.column, Format::fromDisplay(fieldText(edit), editing_.field(b.column).metaType()));
-                break;
-            }
-            case Binding::Memo:
-                editing_.setValue(b.column, static_cast<QPlainTextEdit*>(b.widget.data())->toPlainText());
-                break;
-            case Binding::Flag:
-                editing_.setValue(b.column, static_cast<QCheckBox*>(b.widget.data())->isChecked() ? "S" : "N");
-                break;
-            case Binding::Lookup: {
-                auto* box = static_cast<QComboBox*>(b.widget.data());
-                if (box->currentIndex() >= 0) editing_.setValue(b.column, box->currentData());
-                break;
-            }
-            case Binding::Date: {
-                auto* edit = static_cast<QDateEdit*>(b.widget.data());
-                editing_.setValue(b.column, edit->date() == edit->minimumDate() ? QVariant() : QVariant(edit->date()));
-                break;
-            }
-        }
+    // Every view's edits are read before any is taken, so a refused value leaves the row as it was.
+    std::vector<std::pair<QString, QVariant>> all;
+    for (const RecordView* v : views_) {
+        auto e = v->edits();
+        all.insert(all.end(), e.begin(), e.end());
     }
+    for (const auto& [column, value] : all) editing_.setValue(column, value);
 }
 
 void TableRecord::setState(State s)

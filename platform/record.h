@@ -1,23 +1,36 @@
 #pragma once
 // One row of a table, edited by a window: the window declares the table's column set (opening fails when the
 // table lacks one of them), and the record keeps the browse / insert / edit state, applies defaults, posts
-// with bound values, reads back the key the database assigned, and fills and reads the bound widgets.
+// with bound values and reads back the key the database assigned. What shows the row on screen is a view
+// (the widget bindings, platform/recordbindings.h); an update writes only the columns whose value changed, so
+// a column that another user changed meanwhile and this window never touched survives.
 #include "platform/connections.h"
 #include "platform/dataset.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
+#include <utility>
+
 class QLineEdit;
-class QPlainTextEdit;
+class RecordBindings;
+
+// Shows a record and hands it what the user changed.
+class RecordView {
+public:
+    virtual ~RecordView() = default;
+    // The current row, or the row being edited, shown again; nothing counts as changed by the user.
+    virtual void showRow() = 0;
+    // A value the program set.
+    virtual void showColumn(const QString& column) = 0;
+    // Before a post: the columns the user changed with their values; throws Refusal for a value that cannot
+    // be stored (a half-filled mask, a number that is no number).
+    virtual std::vector<std::pair<QString, QVariant>> edits() const = 0;
+};
 
 class TableRecord : public QObject, public Dataset {
     Q_OBJECT
@@ -45,15 +58,17 @@ public:
     QVariant value(const QString& column) const;
     void setValue(const QString& column, const QVariant& value);
     QVariant key() const;
+    // The type the server gives the column.
+    QMetaType columnType(const QString& column) const;
 
-    // Bound widgets show the current row; on post, what the user changed in them is written.
+    // The record's widget bindings (created on first use).
+    RecordBindings& bindings();
+    // A text field bound to a column (the same as bindings().text()).
     void bind(QLineEdit* edit, const QString& column);
-    void bind(QPlainTextEdit* edit, const QString& column);
-    void bindFlag(QCheckBox* box, const QString& column);  // checked is "S", unchecked "N"
-    void bindLookup(QComboBox* box, const QString& column);  // the items' data hold the codes
-    void bindDate(QDateEdit* edit, const QString& column);    // its minimum date stands for no date
 
-    // Shows the current row in the bound widgets again (after their lists were reloaded).
+    void attach(RecordView* view);
+    void detach(RecordView* view);
+    // Shows the current row in the views again (after their lists were reloaded).
     void showRow();
 
 signals:
@@ -61,16 +76,9 @@ signals:
     void rowChanged();
 
 private:
-    struct Binding {
-        QPointer<QObject> widget;
-        QString column;
-        enum Kind { Line, Memo, Flag, Lookup, Date } kind;
-    };
-
     QSqlRecord emptyRow() const;
     void checkDeclaredColumns() const;
-    void showBinding(const Binding& b);
-    void readWidgets();
+    void takeEdits();
     void setState(State s);
     void insertRow();
     void updateRow();
@@ -86,5 +94,6 @@ private:
     QSqlRecord editing_;
     QSqlRecord original_;
     State state_ = State::Inactive;
-    std::vector<Binding> bindings_;
+    std::vector<RecordView*> views_;
+    RecordBindings* bindings_ = nullptr;
 };

@@ -11,6 +11,8 @@ void force(QLineEdit* edit, bool upper)
         const int cursor = edit->cursorPosition();
         edit->setText(folded);
         edit->setCursorPosition(cursor);
+        // setText() counts as the program's change; this one is still the user's.
+        edit->setModified(true);
     });
 }
 }  // namespace

@@ -1,11 +1,29 @@
 #include "tickets/clientupdate.h"
 
+#include "forms/formbuilder.h"
+#include "platform/command.h"
 #include "platform/record.h"
-#include "platform/textcase.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// Phones in this window's older eight-digit mask; nine-digit numbers are taken too (platform/inputmask.h).
+const QString kPhoneMask = "!\\(99\\)0000-0000;1;_";
+
+const FieldTable kClientFields{
+    {.name = "edtCliente", .caption = "CLIENTE", .column = "cliente", .textCase = FieldCase::Upper, .maxLength = 80},
+    {.name = "edtFantasia", .caption = "FANTASIA", .column = "fantasia", .maxLength = 50, .row = 1},
+    {.name = "edtEndereco", .caption = "ENDEREÇO", .column = "endereco", .textCase = FieldCase::Upper, .maxLength = 50,
+     .row = 2},
+    {.name = "edtNumero", .caption = "NUMERO", .column = "numero", .textCase = FieldCase::Upper, .maxLength = 8, .row = 3},
+    {.name = "edtBairro", .caption = "BAIRRO", .column = "bairro", .textCase = FieldCase::Upper, .maxLength = 30, .row = 4},
+    {.name = "edtCidade", .caption = "CIDADE", .column = "cidade", .textCase = FieldCase::Upper, .maxLength = 30, .row = 5},
+    {.name = "edtTel1", .caption = "TEL 01", .column = "tel1", .kind = FieldKind::Masked, .mask = kPhoneMask, .row = 6},
+    {.name = "edtTel2", .caption = "TEL 02", .column = "tel2", .kind = FieldKind::Masked, .mask = kPhoneMask, .row = 7},
+    {.name = "edtTel3", .caption = "TEL 03", .column = "tel3", .kind = FieldKind::Masked, .mask = kPhoneMask, .row = 8},
+};
+}  // namespace
 
 TfrmAtualizaCadCli::TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli) : TfrmModelo(owner)
 {
@@ -20,33 +38,13 @@ TfrmAtualizaCadCli::TfrmAtualizaCadCli(QWidget* owner, const QVariant& codcli) :
     addBarStretch();
     setEscapeButton(sair);
 
-    auto* form = new QFormLayout(Panel2());
-    const struct {
-        const char* caption;
-        const char* name;
-        const char* column;
-        int length;
-        bool upper;
-    } fields[] = {{"CLIENTE", "edtCliente", "cliente", 80, true},   {"FANTASIA", "edtFantasia", "fantasia", 50, false},
-                  {"ENDEREÇO", "edtEndereco", "endereco", 50, true}, {"NUMERO", "edtNumero", "numero", 8, true},
-                  {"BAIRRO", "edtBairro", "bairro", 30, true},       {"CIDADE", "edtCidade", "cidade", 30, true},
-                  {"TEL 01", "edtTel1", "tel1", 0, false},           {"TEL 02", "edtTel2", "tel2", 0, false},
-                  {"TEL 03", "edtTel3", "tel3", 0, false}};
-    for (const auto& f : fields) {
-        auto* edit = new QLineEdit(Panel2());
-        edit->setObjectName(f.name);
-        edit->setMinimumWidth(420);
-        if (f.length > 0) edit->setMaxLength(f.length);
-        if (f.upper) TextCase::forceUpper(edit);
-        // The older eight-digit phone mask of this window: a stored number it cannot show is left untouched.
-        if (f.length == 0) edit->setInputMask("(99)0000-0000;_");
-        form->addRow(f.caption, edit);
-        tblCliente->bind(edit, f.column);
-    }
+    FormBuilder form(tblCliente);
+    form.build(kClientFields, Panel2());
+    form.field<QLineEdit>("edtCliente")->setMinimumWidth(420);
 
     tblCliente->open("codcli = ?", {codcli});
     tblCliente->edit();
-    connect(sair, &QPushButton::clicked, this, &TfrmAtualizaCadCli::btnSairClick);
+    connect(sair, &QPushButton::clicked, this, Command::guarded([this] { btnSairClick(); }));
 }
 
 void TfrmAtualizaCadCli::btnSairClick()
@@ -55,4 +53,3 @@ void TfrmAtualizaCadCli::btnSairClick()
     tblCliente->close();
     accept();
 }
-

@@ -1,11 +1,13 @@
 #include "tickets/followups.h"
 
+#include "platform/command.h"
 #include "platform/dberror.h"
 #include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
 #include "platform/record.h"
+#include "platform/recordbindings.h"
 #include "platform/session.h"
 #include "platform/widgets.h"
 #include "tickets/ticketqueries.h"
@@ -47,7 +49,7 @@ FollowUps::FollowUps(QTabWidget* pages) : QObject(pages), pages_(pages)
     tblDetallhes = new TableRecord(Conn::UniConnection1, "ChamadosItens", "CodItem",
                                    {"CodChamado", "Data", "Hora", "Dizeres", "CodUsuario", "Usuario"}, listPage_);
     tblDetallhes->setObjectName("tblDetallhes");
-    tblDetallhes->bind(memNota, "Dizeres");
+    tblDetallhes->bindings().memo(memNota, "Dizeres");
 
     detailPage_ = new QWidget(pages);
     auto* detail = new QFormLayout(detailPage_);
@@ -65,11 +67,11 @@ FollowUps::FollowUps(QTabWidget* pages) : QObject(pages), pages_(pages)
     pages->addTab(listPage_, "Listagem");
     pages->addTab(detailPage_, "Detalhes");
 
-    connect(btnNovoDet, &QToolButton::clicked, this, &FollowUps::btnNovoDetClick);
-    connect(btnSalvarDet, &QToolButton::clicked, this, &FollowUps::btnSalvarDetClick);
-    connect(btnCancelarDet, &QToolButton::clicked, this, &FollowUps::btnCancelarDetClick);
-    connect(refresh, &QToolButton::clicked, this, &FollowUps::btnRefreshClick);
-    connect(DBGrid1, &DataGrid::rowActivated, this, &FollowUps::showNote);
+    connect(btnNovoDet, &QToolButton::clicked, this, Command::guarded([this] { btnNovoDetClick(); }));
+    connect(btnSalvarDet, &QToolButton::clicked, this, Command::guarded([this] { btnSalvarDetClick(); }));
+    connect(btnCancelarDet, &QToolButton::clicked, this, Command::guarded([this] { btnCancelarDetClick(); }));
+    connect(refresh, &QToolButton::clicked, this, Command::guarded([this] { btnRefreshClick(); }));
+    connect(DBGrid1, &DataGrid::rowActivated, this, Command::guarded([this](int row) { showNote(row); }));
     setWriting(false);
 }
 

@@ -1,7 +1,8 @@
 #include "tickets/requesterpanel.h"
 
-#include "platform/fieldtext.h"
+#include "platform/inputmask.h"
 #include "platform/lookupcombo.h"
+#include "platform/command.h"
 #include "platform/sql.h"
 #include "platform/textcase.h"
 #include "platform/widgets.h"
@@ -16,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-const QString kPhoneMask = "(99)00000-0000;_";
+const QString kPhoneMask = "!\\(99\\)00000-0000;1;_";
 
 }  // namespace
 
@@ -46,7 +47,7 @@ RequesterPanel::RequesterPanel(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         edtTel[i] = new QLineEdit(this);
         edtTel[i]->setObjectName(QString("edtTel%1").arg(i + 1));
-        edtTel[i]->setInputMask(kPhoneMask);
+        InputMask::apply(edtTel[i], kPhoneMask);
         grid->addWidget(new QLabel(QString("Tel %1").arg(i + 1), this), 1, i * 2);
         grid->addWidget(edtTel[i], 1, i * 2 + 1);
     }
@@ -61,10 +62,10 @@ RequesterPanel::RequesterPanel(QWidget* parent) : QWidget(parent)
     grid->addWidget(chkAtivo, 2, 5, 1, 2);
 
     lcbSolicitante->setSource(Conn::UniConnection1, TicketQueries::kRequesters, "codsolicitante", "nome", {0});
-    connect(lcbSolicitante, &QComboBox::currentIndexChanged, this, &RequesterPanel::showChosen);
-    connect(add, &QToolButton::clicked, this, &RequesterPanel::btnCadastrarClick);
-    connect(edit, &QToolButton::clicked, this, &RequesterPanel::btnEditarClick);
-    connect(save, &QToolButton::clicked, this, &RequesterPanel::btnSalvarClick);
+    connect(lcbSolicitante, &QComboBox::currentIndexChanged, this, Command::guarded([this] { showChosen(); }));
+    connect(add, &QToolButton::clicked, this, Command::guarded([this] { btnCadastrarClick(); }));
+    connect(edit, &QToolButton::clicked, this, Command::guarded([this] { btnEditarClick(); }));
+    connect(save, &QToolButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
     setEditing(false);
 }
 
@@ -116,9 +117,10 @@ void RequesterPanel::btnEditarClick()
 void RequesterPanel::btnSalvarClick()
 {
     if (!editing_) return;
+    for (int i = 0; i < 3; ++i) InputMask::requireComplete(edtTel[i], QString("Tel %1").arg(i + 1));
     const QVariant birth = lcbSolicitante->currentRow().value("dtnascimento");
-    QVariantList values{edtSolicitante->text(), client_.isValid() ? client_ : QVariant(0), fieldText(edtTel[0]),
-                        fieldText(edtTel[1]), fieldText(edtTel[2]), editingCode_.isValid() ? birth : QVariant(),
+    QVariantList values{edtSolicitante->text(), client_.isValid() ? client_ : QVariant(0), InputMask::stored(edtTel[0]),
+                        InputMask::stored(edtTel[1]), InputMask::stored(edtTel[2]), editingCode_.isValid() ? birth : QVariant(),
                         chkAtivo->isChecked() ? "S" : "N", edtEmail->text()};
     QVariant code = editingCode_;
     if (code.isValid()) {

@@ -1,14 +1,17 @@
 #include "tickets/ticketwindow.h"
 
+#include "forms/formbuilder.h"
 #include "forms/textutils.h"
+#include "platform/command.h"
 #include "platform/dberror.h"
 #include "platform/fieldexit.h"
-#include "platform/fieldtext.h"
+#include "platform/format.h"
+#include "platform/inputmask.h"
 #include "platform/lookupcombo.h"
 #include "platform/messages.h"
 #include "platform/record.h"
+#include "platform/recordbindings.h"
 #include "platform/session.h"
-#include "platform/textcase.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
 #include "tickets/clientupdate.h"
@@ -22,8 +25,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,36 @@
 
 namespace {
 const QString kClientNotFound = "Cliente não encotrado";
+const QString kDetailBox = "DETALHAMENTO/SOLICITAÇÃO";
+const QString kSolutionPage = "Solução";
+constexpr int kRequesterRow = 5;
+constexpr int kCommandRow = 7;
+constexpr int kDetailRow = 9;
+
+// The forecast is typed by the master user only: the two fields share a place and one of them is hidden.
+const FieldTable kTicketFields{
+    {.name = "edtDtChamado", .caption = "Dt. Abertura:", .column = "DtChamado", .readOnly = true},
+    {.name = "edtHrChamado", .caption = "Hr. Abertura:", .column = "HrChamado", .readOnly = true, .col = 1},
+    {.name = "DBLookupComboBox1", .caption = "Tipo:", .column = "Tipo", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, TicketQueries::kTypes, "CodTipo", "Descricao"}, .col = 2},
+    {.name = "edtDtPrevisao", .caption = "Dt. Previsão:", .column = "DtPrevisao", .readOnly = true, .col = 3},
+    {.name = "edtPrevisao", .column = "DtPrevisao", .kind = FieldKind::Date, .col = 3},
+    {.name = "edtCNPJ", .caption = "CNPJ", .column = "CNPJ", .kind = FieldKind::Masked,
+     .mask = "99.999.999/9999-99;1;_", .row = 1},
+    {.name = "edtCodCli", .caption = "Codigo:", .column = "codcli", .row = 1, .col = 1},
+    {.name = "edtCliente", .caption = "CLIENTE..:", .readOnly = true, .row = 2, .span = 4},
+    {.name = "edtFantasia", .caption = "FANTASIA.:", .readOnly = true, .row = 3, .span = 4},
+    {.name = "edtTelefones", .caption = "TELEFONES:", .readOnly = true, .row = 4, .span = 4},
+    {.name = "DBLookupComboBox2", .caption = "Técnico:", .column = "codtecnico", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, TicketQueries::kActiveUsers, "codusur", "login"}, .row = 6},
+    {.name = "edtResponsavel", .caption = "Responsável:", .readOnly = true, .row = 6, .col = 1},
+    {.name = "DBLookupComboBox4", .caption = "Sistema:", .column = "codsis", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, TicketQueries::kProducts, "codsis", "sistema"}, .row = 6, .col = 2},
+    {.name = "DBEdit1", .caption = "Assunto/Rotina:", .column = "Assunto", .textCase = FieldCase::Upper,
+     .maxLength = 80, .row = 8, .span = 4},
+    {.name = "DBMemo1", .column = "Complemento", .kind = FieldKind::Memo, .page = kDetailBox},
+    {.name = "memSolucao", .column = "solucao", .kind = FieldKind::Memo, .page = kSolutionPage},
+};
 
 }  // namespace
 
@@ -43,7 +74,7 @@ TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboa
     tblChamado_->setObjectName("tblChamado");
     buildTopBar();
     buildBody();
-    connect(tblChamado_, &TableRecord::rowChanged, this, &TfrmAberturaChamado::showResponsible);
+    connect(tblChamado_, &TableRecord::rowChanged, this, Command::guarded([this] { showResponsible(); }));
 
     openLists();
     edtPrevisao->setVisible(Session::current().isMaster());
@@ -61,22 +92,35 @@ TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboa
     followUps_->load(tblChamado_->key());
 }
 
+namespace {
+// The top bar: each button with its command and the column of the state table that enables it (none: always).
+struct BarButton {
+    const char* name;
+    const char* caption;
+    void (TfrmAberturaChamado::*handler)();
+    bool TicketButtons::*enabled;
+};
+
+const BarButton kBar[] = {
+    {"btnNovo", "Novo", &TfrmAberturaChamado::btnNovoClick, &TicketButtons::novo},
+    {"btnAlterar", "Editar", &TfrmAberturaChamado::btnAlterarClick, &TicketButtons::editar},
+    {"btnSalvar", "Salvar", &TfrmAberturaChamado::btnSalvarClick, &TicketButtons::salvar},
+    {"btnCancelar", "Cancelar", &TfrmAberturaChamado::btnCancelarClick, &TicketButtons::cancelar},
+    {"btnExcluir", "Excluir", &TfrmAberturaChamado::btnExcluirClick, &TicketButtons::excluir},
+    {"btnSair", "Sair [ESC]", &TfrmAberturaChamado::btnSairClick, &TicketButtons::sair},
+    {"btnEncerrar", "ENCERRAR CHAMADO", &TfrmAberturaChamado::btnEncerrarClick, nullptr},
+};
+}  // namespace
+
 void TfrmAberturaChamado::buildTopBar()
 {
-    const auto button = [&](const QString& caption, const char* name, void (TfrmAberturaChamado::*handler)()) {
-        QPushButton* b = addBarButton(caption, name);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    btnNovo = button("Novo", "btnNovo", &TfrmAberturaChamado::btnNovoClick);
-    btnAlterar = button("Editar", "btnAlterar", &TfrmAberturaChamado::btnAlterarClick);
-    btnSalvar = button("Salvar", "btnSalvar", &TfrmAberturaChamado::btnSalvarClick);
-    btnCancelar = button("Cancelar", "btnCancelar", &TfrmAberturaChamado::btnCancelarClick);
-    btnExcluir = button("Excluir", "btnExcluir", &TfrmAberturaChamado::btnExcluirClick);
-    btnSair = button("Sair [ESC]", "btnSair", &TfrmAberturaChamado::btnSairClick);
-    addBarStretch();
-    btnEncerrar = button("ENCERRAR CHAMADO", "btnEncerrar", &TfrmAberturaChamado::btnEncerrarClick);
-    setEscapeButton(btnSair);
+    for (const BarButton& b : kBar) {
+        if (b.handler == &TfrmAberturaChamado::btnEncerrarClick) addBarStretch();
+        QPushButton* button = addBarButton(b.caption, b.name);
+        connect(button, &QPushButton::clicked, this, Command::guarded([this, handler = b.handler] { (this->*handler)(); }));
+        if (b.enabled) stateButtons_.emplace_back(button, b.enabled);
+        if (b.handler == &TfrmAberturaChamado::btnSairClick) setEscapeButton(button);
+    }
     setEnterMovesFocus(false);  // the memos take line breaks
 }
 
@@ -84,133 +128,66 @@ void TfrmAberturaChamado::buildBody()
 {
     QWidget* body = Panel2();
     auto* grid = new QGridLayout(body);
-    int row = 0;
-    const auto label = [&](const QString& text, int r, int c) { grid->addWidget(new QLabel(text, body), r, c); };
-
-    auto* dtChamado = readOnlyField("edtDtChamado", body);
-    auto* hrChamado = readOnlyField("edtHrChamado", body);
-    DBLookupComboBox1 = new LookupCombo(body);
-    DBLookupComboBox1->setObjectName("DBLookupComboBox1");
-    edtPrevisaoTexto = readOnlyField("edtDtPrevisao", body);
-    edtPrevisao = new QDateEdit(body);
-    edtPrevisao->setObjectName("edtPrevisao");
-    edtPrevisao->setDisplayFormat("dd/MM/yyyy");
-    edtPrevisao->setCalendarPopup(true);
-    edtPrevisao->setMinimumDate(QDate(1900, 1, 1));
-    label("Dt. Abertura:", row, 0);
-    grid->addWidget(dtChamado, row, 1);
-    label("Hr. Abertura:", row, 2);
-    grid->addWidget(hrChamado, row, 3);
-    label("Tipo:", row, 4);
-    grid->addWidget(DBLookupComboBox1, row, 5);
-    label("Dt. Previsão:", row, 6);
-    auto* forecast = new QHBoxLayout;
-    forecast->addWidget(edtPrevisaoTexto);
-    forecast->addWidget(edtPrevisao);
-    grid->addLayout(forecast, row++, 7);
-
-    edtCNPJ = new QLineEdit(body);
-    edtCNPJ->setObjectName("edtCNPJ");
-    edtCNPJ->setInputMask("99.999.999/9999-99;_");
-    edtCodCli = new QLineEdit(body);
-    edtCodCli->setObjectName("edtCodCli");
-    edtCliente = readOnlyField("edtCliente", body);
-    edtFantasia = readOnlyField("edtFantasia", body);
-    edtTelefones = readOnlyField("edtTelefones", body);
-    label("CNPJ", row, 0);
-    grid->addWidget(edtCNPJ, row, 1);
-    label("Codigo:", row, 2);
-    grid->addWidget(edtCodCli, row++, 3);
-    label("CLIENTE..:", row, 0);
-    grid->addWidget(edtCliente, row++, 1, 1, 7);
-    label("FANTASIA.:", row, 0);
-    grid->addWidget(edtFantasia, row++, 1, 1, 7);
-    label("TELEFONES:", row, 0);
-    grid->addWidget(edtTelefones, row++, 1, 1, 7);
-
-    requesters_ = new RequesterPanel(body);
-    grid->addWidget(requesters_, row++, 0, 1, 8);
-
-    DBLookupComboBox2 = new LookupCombo(body);
-    DBLookupComboBox2->setObjectName("DBLookupComboBox2");
-    edtResponsavel = readOnlyField("edtResponsavel", body);
-    DBLookupComboBox4 = new LookupCombo(body);
-    DBLookupComboBox4->setObjectName("DBLookupComboBox4");
-    label("Técnico:", row, 0);
-    grid->addWidget(DBLookupComboBox2, row, 1);
-    label("Responsável:", row, 2);
-    grid->addWidget(edtResponsavel, row, 3);
-    label("Sistema:", row, 4);
-    grid->addWidget(DBLookupComboBox4, row++, 5);
-
-    auto* assumir = new QPushButton("ASSUMIR CHAMADO", body);
-    assumir->setObjectName("btnAssumir");
-    auto* atualizar = new QPushButton("ATUALIZAR CADASTRO DO CLIENTE", body);
-    atualizar->setObjectName("btnAtualizaCliente");
-    grid->addWidget(assumir, row, 1, 1, 2);
-    grid->addWidget(atualizar, row++, 3, 1, 3);
-
-    DBEdit1 = new QLineEdit(body);
-    DBEdit1->setObjectName("DBEdit1");
-    DBEdit1->setMaxLength(80);
-    TextCase::forceUpper(DBEdit1);
-    label("Assunto/Rotina:", row, 0);
-    grid->addWidget(DBEdit1, row++, 1, 1, 7);
-
     auto* detail = new QGroupBox("DETALHAMENTO/SOLICITAÇÃO", body);
-    DBMemo1 = new QPlainTextEdit(detail);
-    DBMemo1->setObjectName("DBMemo1");
-    paintBase(DBMemo1, QColor(0xFF, 0xE6, 0xE6));
-    DBMemo1->setFixedHeight(110);
-    (new QVBoxLayout(detail))->addWidget(DBMemo1);
-    grid->addWidget(detail, row++, 0, 1, 8);
-
     auto* solution = new QGroupBox("SOLUÇÃO", body);
     pages_ = new QTabWidget(solution);
     pages_->setObjectName("PageControl1");
     followUps_ = new FollowUps(pages_);
-    memSolucao = new QPlainTextEdit(pages_);
-    memSolucao->setObjectName("memSolucao");
-    memSolucao->setReadOnly(true);
-    pages_->addTab(memSolucao, "Solução");
+    auto* solutionPage = new QWidget(pages_);
+    pages_->addTab(solutionPage, "Solução");
     pages_->setFixedHeight(220);
     (new QVBoxLayout(solution))->addWidget(pages_);
-    grid->addWidget(solution, row++, 0, 1, 8);
-    body->setMinimumWidth(980);
 
-    tblChamado_->bind(dtChamado, "DtChamado");
-    tblChamado_->bind(hrChamado, "HrChamado");
-    tblChamado_->bindLookup(DBLookupComboBox1, "Tipo");
-    tblChamado_->bind(edtPrevisaoTexto, "DtPrevisao");
-    tblChamado_->bindDate(edtPrevisao, "DtPrevisao");
-    tblChamado_->bind(edtCNPJ, "CNPJ");
-    tblChamado_->bind(edtCodCli, "codcli");
-    tblChamado_->bindLookup(requesters_->list(), "CodSolicitante");
-    tblChamado_->bindLookup(DBLookupComboBox2, "codtecnico");
-    tblChamado_->bindLookup(DBLookupComboBox4, "codsis");
-    tblChamado_->bind(DBEdit1, "Assunto");
-    tblChamado_->bind(DBMemo1, "Complemento");
-    tblChamado_->bind(memSolucao, "solucao");
+    FormBuilder form(tblChamado_);
+    form.build(kTicketFields, body, {{kDetailBox, detail}, {kSolutionPage, solutionPage}});
+    DBLookupComboBox1 = form.field<LookupCombo>("DBLookupComboBox1");
+    DBLookupComboBox2 = form.field<LookupCombo>("DBLookupComboBox2");
+    DBLookupComboBox4 = form.field<LookupCombo>("DBLookupComboBox4");
+    edtPrevisaoTexto = form.field<QLineEdit>("edtDtPrevisao");
+    edtPrevisao = form.field<QDateEdit>("edtPrevisao");
+    edtCNPJ = form.field<QLineEdit>("edtCNPJ");
+    edtCodCli = form.field<QLineEdit>("edtCodCli");
+    edtCliente = form.field<QLineEdit>("edtCliente");
+    edtFantasia = form.field<QLineEdit>("edtFantasia");
+    edtTelefones = form.field<QLineEdit>("edtTelefones");
+    edtResponsavel = form.field<QLineEdit>("edtResponsavel");
+    DBEdit1 = form.field<QLineEdit>("DBEdit1");
+    DBMemo1 = form.field<QPlainTextEdit>("DBMemo1");
+    memSolucao = form.field<QPlainTextEdit>("memSolucao");
+    paintBase(DBMemo1, QColor(0xFF, 0xE6, 0xE6));
+    DBMemo1->setFixedHeight(110);
+    memSolucao->setReadOnly(true);
+
+    // The pieces that are more than a field: the requester, two commands, the memo and the notes.
+    requesters_ = new RequesterPanel(body);
+    grid->addWidget(requesters_, kRequesterRow, 0, 1, 8);
+    tblChamado_->bindings().lookup(requesters_->list(), "CodSolicitante");
+    auto* assumir = new QPushButton("ASSUMIR CHAMADO", body);
+    assumir->setObjectName("btnAssumir");
+    auto* atualizar = new QPushButton("ATUALIZAR CADASTRO DO CLIENTE", body);
+    atualizar->setObjectName("btnAtualizaCliente");
+    grid->addWidget(assumir, kCommandRow, 1, 1, 2);
+    grid->addWidget(atualizar, kCommandRow, 3, 1, 3);
+    grid->addWidget(detail, kDetailRow, 0, 1, 8);
+    grid->addWidget(solution, kDetailRow + 1, 0, 1, 8);
+    body->setMinimumWidth(980);
 
     FieldExit::connect(edtCNPJ, [this] { edtCNPJExit(); });
     FieldExit::connect(edtCodCli, [this] { edtCodCliExit(); });
-    connect(DBLookupComboBox1, &QComboBox::activated, this, &TfrmAberturaChamado::typeChosen);
-    connect(assumir, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAssumirClick);
-    connect(atualizar, &QPushButton::clicked, this, &TfrmAberturaChamado::btnAtualizaClienteClick);
-    connect(requesters_, &RequesterPanel::saved, this, [this](const QVariant& code) {
+    connect(DBLookupComboBox1, &QComboBox::activated, this, Command::guarded([this] { typeChosen(); }));
+    connect(assumir, &QPushButton::clicked, this, Command::guarded([this] { btnAssumirClick(); }));
+    connect(atualizar, &QPushButton::clicked, this, Command::guarded([this] { btnAtualizaClienteClick(); }));
+    connect(requesters_, &RequesterPanel::saved, this, Command::guarded([this](const QVariant& code) {
         if (!editing()) {
             Messages::warn("Solicitante não informado");
             return;
         }
         tblChamado_->setValue("CodSolicitante", code);
-    });
+    }));
 }
 
 void TfrmAberturaChamado::openLists()
 {
-    DBLookupComboBox1->setSource(Conn::UniConnection1, TicketQueries::kTypes, "CodTipo", "Descricao");
-    DBLookupComboBox2->setSource(Conn::UniConnection1, TicketQueries::kActiveUsers, "codusur", "login");
-    DBLookupComboBox4->setSource(Conn::UniConnection1, TicketQueries::kProducts, "codsis", "sistema");
     for (LookupCombo* list : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox4}) list->reload();
     tblChamado_->showRow();
 }
@@ -224,13 +201,8 @@ bool TfrmAberturaChamado::editing() const
 void TfrmAberturaChamado::setState(TicketState state)
 {
     state_ = state;
-    const TicketButtons b = buttonsFor(state);
-    btnNovo->setEnabled(b.novo);
-    btnAlterar->setEnabled(b.editar);
-    btnSalvar->setEnabled(b.salvar);
-    btnCancelar->setEnabled(b.cancelar);
-    btnExcluir->setEnabled(b.excluir);
-    btnSair->setEnabled(b.sair);
+    const TicketButtons on = buttonsFor(state);
+    for (const auto& [button, enabled] : stateButtons_) button->setEnabled(on.*enabled);
     const bool edit = state == TicketState::Editing;
     for (QLineEdit* e : {edtCNPJ, edtCodCli, DBEdit1}) e->setReadOnly(!edit);
     DBMemo1->setReadOnly(!edit);
@@ -242,7 +214,11 @@ void TfrmAberturaChamado::setState(TicketState state)
 void TfrmAberturaChamado::loadTicket(const QVariant& ticket)
 {
     tblChamado_->open("CodChamado = ?", {ticket});
-    showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {tblChamado_->value("CNPJ")}));
+    // By its code when the ticket has one: many private clients share an empty CNPJ.
+    const QVariant code = tblChamado_->value("codcli");
+    showClient(code.toLongLong() > 0
+                   ? Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {code})
+                   : Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {tblChamado_->value("CNPJ")}));
     tblChamado_->showRow();
 }
 
@@ -299,7 +275,7 @@ void TfrmAberturaChamado::btnNovoClick()
 void TfrmAberturaChamado::edtCNPJExit()
 {
     if (!editing()) return;
-    const QString cnpj = edtCNPJ->isModified() ? fieldText(edtCNPJ) : tblChamado_->value("CNPJ").toString();
+    const QString cnpj = edtCNPJ->isModified() ? InputMask::stored(edtCNPJ) : tblChamado_->value("CNPJ").toString();
     const auto client = Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCnpj, {cnpj});
     tblChamado_->setValue("CNPJ", cnpj);
     tblChamado_->setValue("codcli", client ? client->value("codcli") : QVariant(0));
@@ -332,8 +308,13 @@ void TfrmAberturaChamado::typeChosen()
 
 void TfrmAberturaChamado::foldAccentsAndPost()
 {
-    tblChamado_->setValue("Assunto", TextUtils::RemoverAcentos(DBEdit1->text()));
-    tblChamado_->setValue("Complemento", TextUtils::RemoverAcentos(DBMemo1->toPlainText()));
+    // Only a text that changes is set: an untouched description stays as stored (NULL too).
+    const auto fold = [this](const char* column, const QString& text) {
+        const QString folded = TextUtils::RemoverAcentos(text);
+        if (folded != Format::display(tblChamado_->value(column))) tblChamado_->setValue(column, folded);
+    };
+    fold("Assunto", DBEdit1->text());
+    fold("Complemento", DBMemo1->toPlainText());
     tblChamado_->post();
 }
 
@@ -420,11 +401,12 @@ void TfrmAberturaChamado::btnAssumirClick()
 
 void TfrmAberturaChamado::btnAtualizaClienteClick()
 {
-    if (client_.isEmpty()) {
+    // The ticket's own client: a private client (CPF) has no CNPJ to be found by.
+    const QVariant client = tblChamado_->value("codcli");
+    if (!Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client})) {
         Messages::warn(kClientNotFound);
         return;
     }
-    const QVariant client = client_.value("codcli");
     Windows::open<TfrmAtualizaCadCli>(this, client);
     // The corrected client is shown; what is being typed on the ticket stays as it is.
     showClient(Sql::firstRow(Conn::UniConnection1, TicketQueries::kClientByCode, {client}));

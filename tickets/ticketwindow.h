@@ -4,6 +4,9 @@
 #include "forms/baseform.h"
 #include "tickets/ticketstate.h"
 
+#include <utility>
+#include <vector>
+
 class FollowUps;
 class LookupCombo;
 class QDateEdit;
@@ -51,13 +54,7 @@ private:
     TicketState state_ = TicketState::Empty;
     QSqlRecord client_;
 
-    QPushButton* btnNovo;
-    QPushButton* btnAlterar;
-    QPushButton* btnSalvar;
-    QPushButton* btnCancelar;
-    QPushButton* btnExcluir;
-    QPushButton* btnSair;
-    QPushButton* btnEncerrar;
+    std::vector<std::pair<QPushButton*, bool TicketButtons::*>> stateButtons_;  // the bar's buttons by state
 
     LookupCombo* DBLookupComboBox1;  // type
     LookupCombo* DBLookupComboBox2;  // technician

@@ -1,16 +1,84 @@
 // The shared data mechanisms against the real server: bound statements, the server's errors, the one-row
 // record, the lists, and a connection that survives a server restart.
+#include "platform/coderadiogroup.h"
 #include "platform/dberror.h"
+#include "platform/inputmask.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
+#include "platform/recordbindings.h"
+#include "platform/refusal.h"
+#include "platform/textcase.h"
 #include "platform/sql.h"
 #include "platform/settings.h"
 #include "tests/support/privateserver.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <functional>
+
+namespace {
+// A field of one kind bound to the column, and what a user does to it.
+std::function<void()> bindKind(const QString& kind, const QString& column, RecordBindings& fields, QWidget* form)
+{
+    if (kind == "text" || kind == "masked" || kind == "number") {
+        auto* edit = new QLineEdit(form);
+        if (kind == "masked") InputMask::apply(edit, "!\\(99\\)00000-0000;1;_");
+        if (kind == "number")
+            fields.number(edit, column, "##,##0.00", "Limite");
+        else
+            fields.text(edit, column);
+        const QString typed = kind == "text" ? "novo" : kind == "masked" ? "6733214455" : "1.234,56";
+        return [edit, typed] {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        };
+    }
+    if (kind == "memo") {
+        auto* memo = new QPlainTextEdit(form);
+        fields.memo(memo, column);
+        return [memo] {
+            memo->selectAll();
+            QTest::keyClicks(memo, "NOTA");
+        };
+    }
+    if (kind == "check") {
+        auto* box = new QCheckBox(form);
+        fields.flag(box, column);
+        return [box] { box->click(); };
+    }
+    if (kind == "flag radio" || kind == "code radio") {
+        auto* group = new CodeRadioGroup("", kind == "flag radio" ? QStringList{"S=Sim", "N=Não"}
+                                                                   : QStringList{"V=À vista", "P=A prazo"},
+                                         form);
+        fields.codes(group, column);
+        return [group, kind] { group->button(kind == "flag radio" ? "S" : "P")->click(); };
+    }
+    if (kind == "fixed combo" || kind == "lookup") {
+        auto* box = new QComboBox(form);
+        box->addItem("SOLTEIRO", 1);
+        box->addItem("CASADO", 2);
+        kind == "lookup" ? fields.lookup(box, column) : fields.fixedText(box, column);
+        return [box] { box->setCurrentIndex(0); };
+    }
+    if (kind == "date") {
+        auto* edit = new QDateEdit(form);
+        edit->setMinimumDate(QDate(1900, 1, 1));
+        fields.date(edit, column);
+        return [edit] { edit->setDate(QDate(2000, 1, 1)); };
+    }
+    auto* label = new QLabel(form);
+    fields.label(label, column);
+    return [] {};
+}
+}  // namespace
 
 class TestDatabaseMechanisms : public QObject {
     Q_OBJECT
@@ -134,6 +202,105 @@ private slots:
         r.post();
         QCOMPARE(db->scalar("select concat(tel1, ' ', tel2) from cadsolicitante where codsolicitante = 900").toString(),
                  QString("(67)98106-4848 (67)3321-4455"));
+    }
+
+    // Every kind of field writes only what the user touched: a NULL stays NULL, a value another user stored
+    // between the edit and the post survives, and the user's own change is written.
+    void bindingsWriteOnlyWhatTheUserTouched_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::newRow("text") << "text" << "fantasia" << QVariant("DELES") << "novo";
+        QTest::newRow("masked text") << "masked" << "tel1" << QVariant("(67)99999-0000") << "(67)3321-4455";
+        QTest::newRow("memo") << "memo" << "obs" << QVariant("SOLUCAO DELES") << "NOTA";
+        QTest::newRow("check box") << "check" << "Ativo" << QVariant("N") << "S";
+        QTest::newRow("S/N radio group") << "flag radio" << "CredICMS" << QVariant("N") << "S";
+        QTest::newRow("code radio group") << "code radio" << "tipovenda" << QVariant("V") << "P";
+        QTest::newRow("fixed-text combo") << "fixed combo" << "estadocivil" << QVariant("CASADO") << "SOLTEIRO";
+        QTest::newRow("lookup combo") << "lookup" << "CodRamo" << QVariant(2) << "1";
+        QTest::newRow("date") << "date" << "dtnascimento" << QVariant(QDate(2001, 2, 3)) << "2000-01-01";
+        QTest::newRow("number") << "number" << "limcred" << QVariant(10.5) << "1234.56";
+        QTest::newRow("read-only label") << "label" << "Analise" << QVariant("A") << "A";
+    }
+    void bindingsWriteOnlyWhatTheUserTouched()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, column);
+        QFETCH(QVariant, theirs);
+        QFETCH(QString, mine);
+        db->exec("delete from cadcliente where codcli = 950");
+        db->exec("insert into cadcliente (codcli, cliente) values (950, 'ANTES')");
+        const QString read = "select `" + column + "` from cadcliente where codcli = 950";
+        TableRecord r(Conn::MySqlDatabase1, "cadcliente", "codcli", {"cliente", column});
+        QWidget form;
+        auto* name = new QLineEdit(&form);
+        r.bindings().text(name, "cliente");
+        const auto change = bindKind(kind, column, r.bindings(), &form);
+        r.open("codcli = 950");
+
+        r.edit();
+        QTest::keyClicks(name, " 1");
+        r.post();
+        QVERIFY2(db->scalar(read).isNull(), qPrintable(db->scalar(read).toString()));
+
+        r.edit();
+        db->exec("update cadcliente set `" + column + "` = ? where codcli = 950", {theirs});
+        QTest::keyClicks(name, " 2");
+        r.post();
+        QCOMPARE(db->scalar(read), theirs);
+        QCOMPARE(db->scalar("select cliente from cadcliente where codcli = 950").toString(), QString("ANTES 1 2"));
+
+        r.edit();
+        change();
+        r.post();
+        QCOMPARE(db->scalar(read).toString(), mine);
+    }
+
+    // A field the record cannot store stops the post before anything is written, naming the field.
+    void unstorableFieldStopsThePost_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("half a phone") << "tel1" << "6733214" << "O campo TEL 01 não foi preenchido por completo";
+        QTest::newRow("number with letters") << "limcred" << "12a" << "Valor inválido no campo TEL 01";
+        QTest::newRow("whole number with decimals") << "DiaVencimento" << "10,5" << "Valor inválido no campo TEL 01";
+    }
+    void unstorableFieldStopsThePost()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        db->exec("delete from cadcliente where codcli = 951");
+        db->exec("insert into cadcliente (codcli, cliente) values (951, 'ANTES')");
+        TableRecord r(Conn::MySqlDatabase1, "cadcliente", "codcli", {"cliente", column});
+        QLineEdit name, field;
+        TextCase::forceUpper(&name);
+        r.bindings().text(&name, "cliente", "CLIENTE");
+        if (column == "tel1") {
+            InputMask::apply(&field, "!\\(99\\)00000-0000;1;_");
+            r.bindings().text(&field, column, "TEL 01:");
+        } else {
+            r.bindings().number(&field, column, "##,##0.00", "TEL 01");
+        }
+        r.open("codcli = 951");
+        r.edit();
+        name.selectAll();
+        QTest::keyClicks(&name, "depois");
+        QTest::keyClicks(&field, typed);
+        try {
+            r.post();
+            QFAIL("stored");
+        } catch (const Refusal& refusal) {
+            QCOMPARE(refusal.message(), message);
+        }
+        QCOMPARE(r.state(), TableRecord::State::Edit);
+        QCOMPARE(db->scalar("select cliente from cadcliente where codcli = 951").toString(), QString("ANTES"));
+        field.clear();
+        r.post();
+        QCOMPARE(db->scalar("select cliente from cadcliente where codcli = 951").toString(), QString("DEPOIS"));
     }
 
     void listFetchesAsItScrollsAndSortsByTitleRule()

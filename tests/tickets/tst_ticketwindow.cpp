@@ -12,6 +12,7 @@
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
+#include "tests/support/windowtest.h"
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
@@ -19,6 +20,7 @@
 #include "tickets/ticketwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,44 +28,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace WindowTest;
+
 namespace {
-template <class T>
-T* child(QWidget* w, const char* name)
+// Picks in a list read from the database, as a user who opens it does.
+void pick(QWidget* w, const char* name, const QVariant& code)
 {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("no %s", name);
-    return c;
-}
-
-void click(QWidget* w, const char* name)
-{
-    child<QAbstractButton>(w, name)->click();
-}
-
-void type(QWidget* w, const char* name, const QString& text)
-{
-    auto* edit = child<QLineEdit>(w, name);
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClicks(edit, text);
-}
-
-void choose(QWidget* w, const char* name, const QVariant& code)
-{
-    auto* list = child<LookupCombo>(w, name);
-    list->reload();
-    list->setCurrentIndex(list->findData(code));
-    emit list->activated(list->currentIndex());
-}
-
-// Leaves a field the way a user does: the focus moves on, then its exit handler runs.
-void leave(QWidget* field)
-{
-    field->clearFocus();
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(field, &out);
-    QCoreApplication::processEvents();
+    child<LookupCombo>(w, name)->reload();
+    choose(w, name, code);
 }
 
 QString phone(QWidget* w, const char* name)
@@ -82,20 +54,7 @@ class TestTicketWindow : public QObject {
     void work(const std::function<void()>& command, const std::function<void(W*)>& steps,
               const std::function<int(QDialog*)>& nested = {})
     {
-        bool worked = false;
-        Windows::setDriver([&](QDialog* d) {
-            if (auto* w = qobject_cast<W*>(d); w && !worked) {
-                worked = true;
-                steps(w);
-                return w->result();
-            }
-            if (nested) return nested(d);
-            qWarning("unexpected window %s", d->metaObject()->className());
-            return int(QDialog::Rejected);
-        });
-        command();
-        Windows::setDriver({});
-        QVERIFY(worked);
+        QVERIFY(WindowTest::work<W>(command, steps, nested));
     }
 
     void openTicketWindow(const std::function<void(TfrmAberturaChamado*)>& steps,
@@ -155,9 +114,9 @@ private slots:
                 QVERIFY(child<LookupCombo>(w, "lcbSolicitante")->count() > 0);
                 QVERIFY(!child<QPushButton>(w, "btnSair")->isEnabled());
 
-                choose(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
-                choose(w, "DBLookupComboBox1", 3);  // five days
-                choose(w, "DBLookupComboBox4", 5);
+                pick(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
+                pick(w, "DBLookupComboBox1", 3);  // five days
+                pick(w, "DBLookupComboBox4", 5);
                 type(w, "DBEdit1", subject);
                 child<QPlainTextEdit>(w, "DBMemo1")->setPlainText("NÃO EMITE A NOTA; SEFAZ RECUSA 'AÇÃO'");
                 click(w, "btnSalvar");
@@ -278,7 +237,7 @@ private slots:
         openTicketWindow([](TfrmAberturaChamado* w) {
             QVERIFY(!child<QDateEdit>(w, "edtPrevisao")->isHidden());
             click(w, "btnNovo");
-            choose(w, "DBLookupComboBox1", 4);  // URGENTE, no days
+            pick(w, "DBLookupComboBox1", 4);  // URGENTE, no days
             QCOMPARE(child<QDateEdit>(w, "edtPrevisao")->date(), QDate::currentDate());
             click(w, "btnExcluir");
             click(w, "btnSair");
@@ -439,7 +398,7 @@ private slots:
                 click(w, "btnNovo");
                 ticket = w->tblChamado()->key();
                 type(w, "DBEdit1", "SUBJECT TYPED BEFORE");
-                choose(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
+                pick(w, "lcbSolicitante", child<LookupCombo>(w, "lcbSolicitante")->itemData(0));
                 click(w, "btnAtualizaCliente");
                 QCOMPARE(child<QLineEdit>(w, "edtCliente")->text(), QString("FARMACIA BOA SAUDE NOVA LTDA"));
                 QCOMPARE(child<QLineEdit>(w, "DBEdit1")->text(), QString("SUBJECT TYPED BEFORE"));
@@ -473,6 +432,132 @@ private slots:
             click(w, "btnSair");
         });
         QVERIFY(messages.allAnswered());
+    }
+
+    // Opens the dashboard's ticket, as Enter on its row does.
+    void openDashboardTicket(const QVariant& ticket, const std::function<void(TfrmAberturaChamado*)>& steps,
+                             const std::function<int(QDialog*)>& nested = {})
+    {
+        main->dashboard()->btnAtualizarClick();
+        auto* list = main->dashboard()->qryChamados();
+        const int row = list->find("codchamado", ticket);
+        QVERIFY(row >= 0);
+        main->dashboard()->ticketGrid()->setCurrentIndex(list->index(row, 0));
+        work<TfrmAberturaChamado>([this] { QTest::keyClick(main->dashboard()->ticketGrid(), Qt::Key_Return); }, steps,
+                                  nested);
+    }
+
+    // A private client has a CPF and no CNPJ: the correction finds him by the ticket's client code, and what
+    // is typed there in small letters is stored in capitals.
+    void clientUpdateOfAPrivateClientByTheTicketsCode()
+    {
+        db->exec("insert into cadcliente (codcli, cliente, cnpj, cpf, endereco, tel1) values (990, 'JOSE DA SILVA', '',"
+                 " '529.982.247-25', 'RUA VELHA', '(67)3321-0000')");
+        db->exec("insert into CadChamados (CodChamado, codcli, CNPJ, Tipo, codsis, codtecnico, codresponsavel, Assunto,"
+                 " DtChamado, HrChamado, DtPrevisao) values (5100, 990, '', 1, 3, 1, 1, 'NAO ABRE', current_date,"
+                 " current_time, current_date)");
+        ScriptedMessages messages;
+        QString shownName;
+        openDashboardTicket(
+            5100,
+            [&](TfrmAberturaChamado* w) {
+                QCOMPARE(child<QLineEdit>(w, "edtCliente")->text(), QString("JOSE DA SILVA"));
+                click(w, "btnAtualizaCliente");
+                click(w, "btnSalvar");
+                click(w, "btnSair");
+            },
+            [&](QDialog* d) {
+                auto* update = qobject_cast<TfrmAtualizaCadCli*>(d);
+                if (!update) return int(QDialog::Rejected);
+                shownName = child<QLineEdit>(update, "edtCliente")->text();
+                type(update, "edtEndereco", "rua nova");
+                type(update, "edtBairro", "centro");
+                type(update, "edtTel2", "67999887766");
+                QTest::keyClick(update, Qt::Key_Escape);
+                return update->result();
+            });
+        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        QCOMPARE(shownName, QString("JOSE DA SILVA"));
+        QCOMPARE(db->scalar("select concat_ws('|', endereco, bairro, tel1, tel2) from cadcliente where codcli = 990").toString(),
+                 QString("RUA NOVA|CENTRO|(67)3321-0000|(67)99988-7766"));
+    }
+
+    // A half-typed phone in the correction is refused by name and nothing is stored until it is mended.
+    void clientUpdateRefusesAHalfTypedPhone()
+    {
+        const QString before = db->scalar("select concat_ws('|', cliente, tel3) from cadcliente where codcli = 4").toString();
+        db->exec("insert into CadChamados (CodChamado, codcli, CNPJ, Tipo, codsis, codtecnico, codresponsavel, Assunto,"
+                 " DtChamado, HrChamado, DtPrevisao) values (5101, 4, '99.363.512/0001-80', 1, 3, 1, 1, 'SEM NOTA',"
+                 " current_date, current_time, current_date)");
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Warning, "O campo TEL 03 não foi preenchido por completo");
+        int result = -1;
+        int refusedResult = -1;
+        QString afterRefusal;
+        openDashboardTicket(
+            5101,
+            [&](TfrmAberturaChamado* w) {
+                click(w, "btnAtualizaCliente");
+                click(w, "btnSalvar");
+                click(w, "btnSair");
+            },
+            [&](QDialog* d) {
+                auto* update = qobject_cast<TfrmAtualizaCadCli*>(d);
+                if (!update) return int(QDialog::Rejected);
+                type(update, "edtCliente", "auto pecas guaicuru");
+                type(update, "edtTel3", "673321");
+                QTest::keyClick(update, Qt::Key_Escape);
+                refusedResult = update->result();
+                afterRefusal = db->scalar("select concat_ws('|', cliente, tel3) from cadcliente where codcli = 4").toString();
+                type(update, "edtTel3", "6733214455");
+                QTest::keyClick(update, Qt::Key_Escape);
+                result = update->result();
+                return result;
+            });
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(refusedResult, 0);
+        QCOMPARE(afterRefusal, before);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(db->scalar("select concat_ws('|', cliente, tel3) from cadcliente where codcli = 4").toString(),
+                 QString("AUTO PECAS GUAICURU|(67)3321-4455"));
+    }
+
+    // The technician calls back: the dashboard's ticket shows its requester's phones, e-mail and active flag.
+    void dashboardTicketShowsTheRequestersDetails()
+    {
+        db->exec("insert into cadsolicitante (codsolicitante, codcli, nome, tel1, tel2, email, ativo) values (700, 1,"
+                 " 'ZULEIDE PRADO', '(67)99911-2233', '(67)3321-4455', 'zuleide@superpantanal.com.br', 'S')");
+        db->exec("insert into CadChamados (CodChamado, codcli, CNPJ, CodSolicitante, Tipo, codsis, codtecnico,"
+                 " codresponsavel, Assunto, DtChamado, HrChamado, DtPrevisao) values (5102, 1, '34.384.231/0001-68', 700,"
+                 " 1, 3, 1, 1, 'LIGAR DE VOLTA', current_date, current_time, current_date)");
+        ScriptedMessages messages;
+        openDashboardTicket(5102, [&](TfrmAberturaChamado* w) {
+            QCOMPARE(child<LookupCombo>(w, "lcbSolicitante")->currentText(), QString("ZULEIDE PRADO"));
+            QCOMPARE(phone(w, "edtTel1"), QString("(67)99911-2233"));
+            QCOMPARE(phone(w, "edtTel2"), QString("(67)3321-4455"));
+            QCOMPARE(child<QLineEdit>(w, "edtEmail")->text(), QString("zuleide@superpantanal.com.br"));
+            QVERIFY(child<QCheckBox>(w, "chkAtivo")->isChecked());
+            click(w, "btnSalvar");
+            click(w, "btnSair");
+        });
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    // The ticket's solution is shown read-only; saving the ticket never writes it back over one stored since.
+    void savingKeepsASolutionStoredMeanwhile()
+    {
+        db->exec("insert into CadChamados (CodChamado, codcli, CNPJ, Tipo, codsis, codtecnico, codresponsavel, Assunto,"
+                 " DtChamado, HrChamado, DtPrevisao) values (5103, 1, '34.384.231/0001-68', 1, 3, 1, 1, 'LENTO',"
+                 " current_date, current_time, current_date)");
+        openDashboardTicket(5103, [&](TfrmAberturaChamado* w) {
+            type(w, "DBEdit1", "muito lento");
+            db->exec("update CadChamados set solucao = 'TROCADO O CABO' where CodChamado = 5103");
+            click(w, "btnSalvar");
+            click(w, "btnSair");
+        });
+        QCOMPARE(db->scalar("select concat_ws('|', Assunto, solucao, Complemento is null) from CadChamados where CodChamado = 5103")
+                     .toString(),
+                 QString("MUITO LENTO|TROCADO O CABO|1"));
     }
 
     void dashboardTicketOpensForEditingAndIsTakenOver()

@@ -1,0 +1,141 @@
+#include "forms/formbuilder.h"
+
+#include "platform/coderadiogroup.h"
+#include "platform/inputmask.h"
+#include "platform/lookupcombo.h"
+#include "platform/record.h"
+#include "platform/recordbindings.h"
+#include "platform/textcase.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <stdexcept>
+
+namespace {
+bool showsOwnCaption(FieldKind kind)
+{
+    return kind == FieldKind::FlagCheck || kind == FieldKind::FlagRadio || kind == FieldKind::CodeRadio;
+}
+
+QLineEdit* lineEdit(const FieldSpec& spec, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
+    if (spec.textCase == FieldCase::Upper) TextCase::forceUpper(edit);
+    if (spec.textCase == FieldCase::Lower) TextCase::forceLower(edit);
+    if (!spec.mask.isEmpty()) InputMask::apply(edit, spec.mask);
+    edit->setReadOnly(spec.readOnly);
+    return edit;
+}
+}  // namespace
+
+FormBuilder::FormBuilder(TableRecord* record) : record_(record)
+{
+}
+
+QGridLayout* FormBuilder::gridOf(QWidget* container)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(container->layout())) return grid;
+    return new QGridLayout(container);
+}
+
+void FormBuilder::missing(const QString& name)
+{
+    throw std::logic_error(("no field " + name).toStdString());
+}
+
+QWidget* FormBuilder::create(const FieldSpec& spec, QWidget* parent)
+{
+    RecordBindings* fields = record_ && !spec.column.isEmpty() ? &record_->bindings() : nullptr;
+    switch (spec.kind) {
+        case FieldKind::Text:
+        case FieldKind::Masked: {
+            QLineEdit* edit = lineEdit(spec, parent);
+            if (fields) fields->text(edit, spec.column, spec.caption);
+            return edit;
+        }
+        case FieldKind::Number: {
+            QLineEdit* edit = lineEdit(spec, parent);
+            edit->setAlignment(Qt::AlignRight);
+            if (fields) fields->number(edit, spec.column, spec.format, spec.caption);
+            return edit;
+        }
+        case FieldKind::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            if (fields) fields->memo(memo, spec.column);
+            return memo;
+        }
+        case FieldKind::FlagCheck: {
+            auto* box = new QCheckBox(spec.caption, parent);
+            if (fields) fields->flag(box, spec.column);
+            return box;
+        }
+        case FieldKind::FlagRadio:
+        case FieldKind::CodeRadio: {
+            const QStringList items = spec.items.isEmpty() && spec.kind == FieldKind::FlagRadio
+                                          ? QStringList{"S=Sim", "N=Não"}
+                                          : spec.items;
+            auto* group = new CodeRadioGroup(spec.caption, items, parent);
+            if (fields) fields->codes(group, spec.column);
+            return group;
+        }
+        case FieldKind::FixedCombo: {
+            auto* box = new QComboBox(parent);
+            box->addItems(spec.items);
+            box->setCurrentIndex(-1);
+            if (fields) fields->fixedText(box, spec.column);
+            return box;
+        }
+        case FieldKind::Lookup: {
+            auto* box = new LookupCombo(parent);
+            box->setSource(spec.lookup.conn, spec.lookup.statement, spec.lookup.keyField, spec.lookup.textField);
+            box->reload();
+            if (fields) fields->lookup(box, spec.column);
+            return box;
+        }
+        case FieldKind::Date: {
+            auto* edit = new QDateEdit(parent);
+            edit->setDisplayFormat("dd/MM/yyyy");
+            edit->setCalendarPopup(true);
+            edit->setMinimumDate(QDate(1900, 1, 1));
+            if (fields) fields->date(edit, spec.column);
+            return edit;
+        }
+        case FieldKind::Label: {
+            auto* label = new QLabel(parent);
+            if (fields) fields->label(label, spec.column, spec.format);
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+void FormBuilder::build(const FieldTable& table, QWidget* body, const QHash<QString, QWidget*>& pages)
+{
+    for (const FieldSpec& spec : table) {
+        QWidget* container = spec.page.isEmpty() ? body : pages.value(spec.page);
+        if (!container) throw std::logic_error(("no page " + spec.page + " for " + spec.name).toStdString());
+        QGridLayout* grid = gridOf(container);
+        QWidget* widget = create(spec, container);
+        widget->setObjectName(spec.name);
+        const int at = spec.col * 2;
+        if (showsOwnCaption(spec.kind)) {
+            grid->addWidget(widget, spec.row, at, 1, spec.span * 2);
+        } else if (spec.caption.isEmpty()) {
+            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1);
+        } else {
+            auto* label = new QLabel(spec.caption, container);
+            label->setBuddy(widget);
+            grid->addWidget(label, spec.row, at);
+            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1);
+            labels_.insert(spec.name, label);
+        }
+        fields_.insert(spec.name, widget);
+        if (!spec.group.isEmpty()) groups_.add(spec.group, widget);
+        if (record_ && !spec.column.isEmpty()) groups_.add(kRecordFields, widget);
+    }
+}

@@ -1,0 +1,163 @@
+// The form builder's contract: a field table becomes labelled widgets on their pages and grid places, with
+// masks, case and limits applied, bound to the record both ways, in groups enabled as one.
+#include "forms/formbuilder.h"
+#include "platform/coderadiogroup.h"
+#include "platform/lookupcombo.h"
+#include "platform/record.h"
+#include "platform/refusal.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+#include "tests/support/windowtest.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using namespace WindowTest;
+
+namespace {
+const FieldTable kClientFields{
+    {.name = "edtCliente", .caption = "Cliente:", .column = "cliente", .textCase = FieldCase::Upper, .maxLength = 80,
+     .span = 2, .group = "nome"},
+    {.name = "edtEmail", .caption = "E-mail:", .column = "email", .textCase = FieldCase::Lower, .row = 1},
+    {.name = "edtTel1", .caption = "Fone:", .column = "tel1", .kind = FieldKind::Masked,
+     .mask = "!\\(99\\)00000-0000;1;_", .row = 1, .col = 1, .group = "contato"},
+    {.name = "edtCep", .caption = "CEP:", .column = "cep", .kind = FieldKind::Masked, .mask = "00.000-000;1;_",
+     .row = 2, .group = "contato"},
+    {.name = "memObs", .caption = "Observações:", .column = "obs", .kind = FieldKind::Memo, .page = "Obs"},
+    {.name = "rgCredICMS", .caption = "Crédito de ICMS", .column = "CredICMS", .kind = FieldKind::FlagRadio, .row = 3},
+    {.name = "chkAtivo", .caption = "Ativo", .column = "Ativo", .kind = FieldKind::FlagCheck, .row = 3, .col = 1},
+    {.name = "rgTipoVenda", .caption = "Venda", .column = "tipovenda", .kind = FieldKind::CodeRadio,
+     .items = {"V=À vista", "P=A prazo"}, .row = 4},
+    {.name = "cbEstadoCivil", .caption = "Estado civil:", .column = "estadocivil", .kind = FieldKind::FixedCombo,
+     .items = {"SOLTEIRO", "CASADO"}, .row = 4, .col = 1},
+    {.name = "lcbRamo", .caption = "Ramo:", .column = "CodRamo", .kind = FieldKind::Lookup,
+     .lookup = {Conn::UniConnection1, "select CodRamo, ramo from cadramosativ order by ramo", "CodRamo", "ramo"},
+     .row = 5},
+    {.name = "edtNascimento", .caption = "Nascimento:", .column = "dtnascimento", .kind = FieldKind::Date, .row = 5,
+     .col = 1},
+    {.name = "edtLimite", .caption = "Limite de crédito:", .column = "limcred", .kind = FieldKind::Number,
+     .format = "##,##0.00", .row = 6},
+    {.name = "lblAnalise", .caption = "Análise:", .column = "Analise", .kind = FieldKind::Label, .row = 6, .col = 1},
+    {.name = "edtProcura", .caption = "Procurar:", .row = 7},
+};
+}  // namespace
+
+class TestFormBuilder : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+
+private slots:
+    void initTestCase() { db = std::make_unique<TestDatabase>("formbuilder", true); }
+
+    void fieldsAreBuiltLabelledAndPlaced()
+    {
+        QWidget body, obs;
+        FormBuilder form;
+        form.build(kClientFields, &body, {{"Obs", &obs}});
+
+        auto* grid = qobject_cast<QGridLayout*>(body.layout());
+        QVERIFY(grid);
+        const auto placeOf = [grid](QWidget* w) {
+            int row, column, rows, columns;
+            grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+            return QList<int>{row, column, columns};
+        };
+        QCOMPARE(placeOf(form.label("edtTel1")), (QList<int>{1, 2, 1}));
+        QCOMPARE(placeOf(child<QLineEdit>(&body, "edtTel1")), (QList<int>{1, 3, 1}));
+        QCOMPARE(placeOf(child<QLineEdit>(&body, "edtCliente")), (QList<int>{0, 1, 3}));
+        QCOMPARE(placeOf(child<QCheckBox>(&body, "chkAtivo")), (QList<int>{3, 2, 2}));  // its caption is its own
+        QCOMPARE(form.label("edtTel1")->text(), QString("Fone:"));
+        QCOMPARE(form.label("edtTel1")->buddy(), form.field<QLineEdit>("edtTel1"));
+        QVERIFY(!form.label("chkAtivo"));
+        QCOMPARE(child<QPlainTextEdit>(&obs, "memObs")->parentWidget(), &obs);
+
+        QCOMPARE(form.field<QLineEdit>("edtCliente")->maxLength(), 80);
+        QCOMPARE(form.field<CodeRadioGroup>("rgCredICMS")->button("N")->text(), QString("Não"));
+        QCOMPARE(form.field<QComboBox>("cbEstadoCivil")->count(), 2);
+        QVERIFY(form.field<LookupCombo>("lcbRamo")->count() > 0);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.field<QLineEdit>("chkAtivo"));
+
+        type(&body, "edtCliente", "maria d'avila");
+        type(&body, "edtEmail", "Maria@Exemplo.com");
+        type(&body, "edtTel1", "6733214455");
+        QCOMPARE(form.field<QLineEdit>("edtCliente")->text(), QString("MARIA D'AVILA"));
+        QCOMPARE(form.field<QLineEdit>("edtEmail")->text(), QString("maria@exemplo.com"));
+        QCOMPARE(form.field<QLineEdit>("edtTel1")->text(), QString("(67)3321-4455"));
+    }
+
+    void aFieldOnAPageTheWindowLacksIsAFault()
+    {
+        QWidget body;
+        FormBuilder form;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.build({{.name = "x", .page = "Nenhuma"}}, &body));
+    }
+
+    void groupsAreEnabledAsOne()
+    {
+        QWidget body, obs;
+        TableRecord record(Conn::MySqlDatabase1, "cadcliente", "codcli", {"cliente"});
+        FormBuilder form(&record);
+        form.build(kClientFields, &body, {{"Obs", &obs}});
+        form.groups().setEnabled("contato", false);
+        QVERIFY(!form.field<QLineEdit>("edtTel1")->isEnabled());
+        QVERIFY(!form.field<QLineEdit>("edtCep")->isEnabled());
+        QVERIFY(form.field<QLineEdit>("edtCliente")->isEnabled());
+        form.groups().setEnabled(FormBuilder::kRecordFields, false);
+        QVERIFY(!form.field<QLineEdit>("edtCliente")->isEnabled());
+        QVERIFY(form.field<QLineEdit>("edtProcura")->isEnabled());  // no column: the window's own field
+    }
+
+    void fieldsShowAndWriteTheRecord()
+    {
+        QWidget body, obs;
+        TableRecord record(Conn::MySqlDatabase1, "cadcliente", "codcli",
+                           {"cliente", "email", "tel1", "cep", "obs", "CredICMS", "Ativo", "tipovenda", "estadocivil",
+                            "CodRamo", "dtnascimento", "limcred", "Analise"});
+        FormBuilder form(&record);
+        form.build(kClientFields, &body, {{"Obs", &obs}});
+        record.open("codcli = ?", {1});
+        QCOMPARE(form.field<QLineEdit>("edtLimite")->text(), QString("15.000,00"));
+        QCOMPARE(form.field<QLineEdit>("edtTel1")->text(), QString("(67)98106-4848"));
+        QCOMPARE(form.field<CodeRadioGroup>("rgTipoVenda")->code(), QString("V"));
+        QCOMPARE(form.field<QLabel>("lblAnalise")->text(), QString("ÓTIMO"));
+        QCOMPARE(form.field<LookupCombo>("lcbRamo")->currentData().toInt(), 1);
+
+        record.edit();
+        type(&body, "edtLimite", "1.234,56");
+        type(&body, "edtCep", "79100");
+        try {
+            record.post();
+            QFAIL("a half-filled CEP was stored");
+        } catch (const Refusal& r) {
+            QCOMPARE(r.message(), QString("O campo CEP não foi preenchido por completo"));
+        }
+        type(&body, "edtCep", "79100086");
+        form.field<CodeRadioGroup>("rgTipoVenda")->button("P")->click();
+        form.field<QCheckBox>("chkAtivo")->click();
+        choose(&body, "cbEstadoCivil", "CASADO");
+        form.field<QDateEdit>("edtNascimento")->setDate(QDate(1980, 5, 17));
+        record.post();
+        QCOMPARE(db->scalar("select concat_ws('|', limcred, cep, tipovenda, Ativo, estadocivil, dtnascimento, cliente,"
+                            " obs) from cadcliente where codcli = 1")
+                     .toString(),
+                 QString("1234.56|79.100-086|P|N|CASADO|1980-05-17|SUPERMERCADO PANTANAL LTDA|"
+                         "CLIENTE DESDE A PRIMEIRA VERSAO DO SISTEMA. TEM 6 CAIXAS."));
+
+        record.edit();
+        type(&body, "edtLimite", "mil");
+        try {
+            record.post();
+            QFAIL("a number that is no number was stored");
+        } catch (const Refusal& r) {
+            QCOMPARE(r.message(), QString("Valor inválido no campo Limite de crédito"));
+        }
+        QCOMPARE(db->scalar("select limcred from cadcliente where codcli = 1").toDouble(), 1234.56);
+    }
+};
+
+VARNEL_TEST_MAIN(TestFormBuilder)
+#include "tst_formbuilder.moc"
