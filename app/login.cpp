@@ -6,7 +6,6 @@
 #include "app/shelltexts.h"
 #include "clients/birthday.h"
 #include "platform/command.h"
-#include "platform/dberror.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/settings.h"
@@ -95,15 +94,11 @@ TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
     setTabOrder(ValorSenha, BitBtn2);
 
     for (QLineEdit* e : {ValorNome, ValorSenha}) e->installEventFilter(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TLogin::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TLogin::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, Command::guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Command::guarded([this] { BitBtn2Click(); }));
 
     // A server that cannot be reached now is reported; the dialog stays, to try again once it is back.
-    try {
-        setClockFromServer();
-    } catch (const DbError& e) {
-        showFailure(e);
-    }
+    Command::run([this] { setClockFromServer(); });
 }
 
 // The dialog's picture: the navy field with the program's name across it.

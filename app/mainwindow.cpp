@@ -67,13 +67,14 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
     buildStatusBar();
     // F11 closes from anywhere in the window, whatever field has the focus.
     auto* f11 = new QShortcut(Qt::Key_F11, this);
-    connect(f11, &QShortcut::activated, this, &QWidget::close);
+    connect(f11, &QShortcut::activated, this, Command::guarded([this] { close(); }));
     resize(1280, 800);
 }
 
 void TfrmPincipal::connectTicketWindows()
 {
-    TicketLinks::refreshDashboard = [this] { dashboard_->btnAtualizar()->click(); };
+    // Called from inside another window's command, which decides what a failure means there.
+    TicketLinks::refreshDashboard = [this] { dashboard_->btnAtualizarClick(); };
     dashboard_->openSelectedTicket = [this] { Windows::open<TfrmAberturaChamado>(this, dashboard_->selectedTicket()); };
     dashboard_->closeSelectedTicket = [this] { Windows::open<TfrmEncerramento>(this, dashboard_->selectedTicket()); };
     clientSearch_->Action2 = [this] {
@@ -87,7 +88,7 @@ QAction* TfrmPincipal::entryAction(const Entry& entry, QObject* parent)
     auto* action = new QAction(QString::fromUtf8(entry.caption), parent);
     action->setObjectName(entry.name);
     action->setEnabled(bool(entry.open));
-    if (entry.open) connect(action, &QAction::triggered, this, entry.open);
+    if (entry.open) connect(action, &QAction::triggered, this, Command::guarded(entry.open));
     return action;
 }
 
@@ -132,8 +133,8 @@ void TfrmPincipal::buildToolbar()
     btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     btnSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->addWidget(btnSair);
-    connect(btnLogoff, &QToolButton::clicked, this, &TfrmPincipal::btnLogoffClick);
-    connect(btnSair, &QToolButton::clicked, this, &QWidget::close);
+    connect(btnLogoff, &QToolButton::clicked, this, Command::guarded([this] { btnLogoffClick(); }));
+    connect(btnSair, &QToolButton::clicked, this, Command::guarded([this] { close(); }));
 }
 
 void TfrmPincipal::buildMenus()
@@ -149,7 +150,7 @@ void TfrmPincipal::buildMenus()
     for (const Entry& e : registerEntries) registers->addAction(entryAction(e, registers));
     Logoff1 = registers->addAction("Logoff1");
     Logoff1->setObjectName("Logoff1");
-    connect(Logoff1, &QAction::triggered, this, &TfrmPincipal::btnLogoffClick);
+    connect(Logoff1, &QAction::triggered, this, Command::guarded([this] { btnLogoffClick(); }));
 
     QMenu* operations = menuBar()->addMenu("Operações");
     const Entry operationEntries[] = {
@@ -220,15 +221,16 @@ void TfrmPincipal::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;
-    FormShow();
-    // Some desktops never activate a new window by themselves: the login must come all the same.
-    QTimer::singleShot(0, this, &TfrmPincipal::FormActivate);
+    // Some desktops never activate a new window by themselves: the login must come all the same, also when
+    // the show step fails (a server that is down at start).
+    QTimer::singleShot(0, this, Command::guarded([this] { FormActivate(); }));
+    Command::run([this] { FormShow(); });
 }
 
 void TfrmPincipal::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Command::run([this] { FormActivate(); });
 }
 
 void TfrmPincipal::FormActivate()
@@ -238,18 +240,14 @@ void TfrmPincipal::FormActivate()
     if (session.exibirLogin != "S") return;
     session.exibirLogin = "N";
     // After the activation has been handled, not inside it.
-    QTimer::singleShot(0, this, &TfrmPincipal::showLogin);
+    QTimer::singleShot(0, this, Command::guarded([this] { showLogin(); }));
 }
 
 void TfrmPincipal::showLogin()
 {
     // Without a login the program ends: a failure that keeps the dialog from showing ends it too.
     int result = QDialog::Rejected;
-    try {
-        result = Windows::open<TLogin>(this, *this);
-    } catch (const std::exception& e) {
-        showFailure(e);
-    }
+    Command::run([&] { result = Windows::open<TLogin>(this, *this); });
     if (result != QDialog::Accepted) close();
 }
 

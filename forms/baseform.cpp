@@ -41,7 +41,8 @@ TfrmModelo::TfrmModelo(QWidget* owner)
     layout->addWidget(panel2_, 1);
 
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { highlightFocused(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            Command::guarded([this](QWidget*, QWidget* now) { highlightFocused(now); }));
 }
 
 TfrmModelo::~TfrmModelo()

@@ -1,5 +1,6 @@
 #include "tickets/closing.h"
 
+#include "platform/command.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/widgets.h"
@@ -53,9 +54,9 @@ TfrmEncerramento::TfrmEncerramento(QWidget* owner, const QVariant& ticket) : Tfr
         memSolucao->setPlainText(row->value("solucao").toString());
     }
 
-    connect(salvar, &QPushButton::clicked, this, &TfrmEncerramento::btnSalvarClick);
-    connect(cancelar, &QPushButton::clicked, this, &TfrmEncerramento::btnCancelarClick);
-    connect(btnSair, &QPushButton::clicked, this, &TfrmEncerramento::btnSairClick);
+    connect(salvar, &QPushButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
+    connect(cancelar, &QPushButton::clicked, this, Command::guarded([this] { btnCancelarClick(); }));
+    connect(btnSair, &QPushButton::clicked, this, Command::guarded([this] { btnSairClick(); }));
     memSolucao->setFocus();
 }
 

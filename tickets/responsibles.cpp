@@ -1,5 +1,6 @@
 #include "tickets/responsibles.h"
 
+#include "platform/command.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
 #include "tickets/ticketqueries.h"
@@ -22,7 +23,7 @@ TfrmResponsaveis::TfrmResponsaveis(QWidget* owner, const QVariant& ticket) : Tfr
     DBGrid1->setMinimumSize(500, 300);
     (new QVBoxLayout(Panel2()))->addWidget(DBGrid1);
     qryUsuarios->open(Conn::UniConnection1, TicketQueries::kAllUsers);
-    connect(DBGrid1, &DataGrid::rowActivated, this, &TfrmResponsaveis::pick);
+    connect(DBGrid1, &DataGrid::rowActivated, this, Command::guarded([this](int row) { pick(row); }));
     DBGrid1->setFocus();
 }
 
