@@ -123,7 +123,6 @@ TicketDashboard::TicketDashboard(QWidget* parent) : QWidget(parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(kRefreshMs);
     connect(Timer1, &QTimer::timeout, this, Command::guarded([this] { Timer1Timer(); }));
-    Timer1->start();
 
     connect(btnAtualizar_, &QPushButton::clicked, this, Command::guarded([this] { btnAtualizarClick(); }));
     connect(btnMeusChamados, &QPushButton::clicked, this, Command::guarded([this] { btnMeusChamadosClick(); }));
@@ -186,11 +185,16 @@ void TicketDashboard::refreshCounters()
     }
 }
 
-void TicketDashboard::btnAtualizarClick()
+void TicketDashboard::startTimedReload()
 {
     Timer1->start();
+}
+
+void TicketDashboard::btnAtualizarClick()
+{
+    if (Timer1->isActive()) Timer1->start();  // restarted, never started before the login
     qrySintetico_->open(Conn::UniConnection1, DashboardQueries::allSummary());
-    qryChamados_->open(Conn::UniConnection1, DashboardQueries::allList());
+    openList(DashboardQueries::allList(), {});
     refreshCounters();
 }
 
@@ -198,8 +202,19 @@ void TicketDashboard::btnMeusChamadosClick()
 {
     const QString user = Session::current().codUsuario;
     qrySintetico_->open(Conn::UniConnection1, DashboardQueries::mineSummary(), {user, user});
-    qryChamados_->open(Conn::UniConnection1, DashboardQueries::mineList(), {user, user});
+    openList(DashboardQueries::mineList(), {user, user});
     refreshCounters();
+}
+
+void TicketDashboard::openList(const QString& statement, const QVariantList& values)
+{
+    // The order the user chose by a title click outlives the reload.
+    const int column = qryChamados_->sortColumn();
+    const Qt::SortOrder order = qryChamados_->sortOrder();
+    qryChamados_->open(Conn::UniConnection1, statement, values);
+    if (column < 0) return;
+    qryChamados_->sort(column, order);
+    if (qryChamados_->rowCount() > 0) DBGrid2->setCurrentIndex(qryChamados_->index(0, 0));
 }
 
 void TicketDashboard::Timer1Timer()

@@ -235,7 +235,8 @@ bool TLogin::refused()
 void TLogin::prepareMainWindow()
 {
     Session& session = Session::current();
-    session.loginUsuario = ValorNome->text();
+    // The stored name, never the typed one: the server matches a name typed with trailing blanks too.
+    session.loginUsuario = session.usuario.value("login").toString();
     session.codUsuario = session.usuario.value("codusur").toString();
     main_.setUser(session.codUsuario, session.loginUsuario);
     main_.dashboard()->refreshCounters();
@@ -243,7 +244,8 @@ void TLogin::prepareMainWindow()
     main_.FormShow();
     main_.setGreeting(ShellTexts::greeting(QTime::currentTime(), session.loginUsuario));
     main_.setClientCountVisible(session.isMaster());
-    main_.setLogoffCaption("Logoff de: " + session.usuario.value("login").toString());
+    main_.setLogoffCaption("Logoff de: " + session.loginUsuario);
+    main_.dashboard()->startTimedReload();
     Sql::exec(Conn::UniConnection1, "update cadempresa set cnpj = '00.000.000/0000-00' where cnpj is null");
 }
 

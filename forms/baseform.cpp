@@ -10,6 +10,7 @@
 #include "platform/widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -164,10 +165,23 @@ void TfrmModelo::showEvent(QShowEvent* event)
     HintStyle::applyTo(this);
 }
 
+void TfrmModelo::closeEvent(QCloseEvent* event)
+{
+    // The window's own way out is closing it now; anything else asks the exit button, whose command decides.
+    if (leaving_) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (escapeButton_ && escapeButton_->isEnabled()) escapeButton_->click();
+}
+
 void TfrmModelo::done(int result)
 {
+    leaving_ = true;
     FormClose();
     QDialog::done(result);
+    leaving_ = false;
 }
 
 void TfrmModelo::highlightFocused(QWidget* now)

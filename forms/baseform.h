@@ -41,7 +41,9 @@ protected:
     QPushButton* addBarButton(const QString& caption, const char* name);
     void addBarStretch();
 
-    // Esc clicks this button while it is enabled (a window's "Sair [ESC]").
+    // The window's exit button ("Sair [ESC]"): Esc and the desktop's close request (title-bar button, Alt+F4)
+    // click it while it is enabled, and are refused while it is not. Without one the window is left only
+    // through its own buttons.
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
     // Windows whose fields take line breaks keep Enter in the field.
     void setEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
@@ -59,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
@@ -69,4 +72,5 @@ private:
     QFrame* panel2_;
     QPointer<QAbstractButton> escapeButton_;
     bool enterMovesFocus_ = true;
+    bool leaving_ = false;
 };

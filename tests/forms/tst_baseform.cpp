@@ -3,6 +3,7 @@
 #include "forms/baseform.h"
 #include "forms/hintstyle.h"
 #include "forms/shellutils.h"
+#include "platform/command.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/settings.h"
@@ -42,6 +43,25 @@ public:
     QPlainTextEdit* memo;
     TableRecord* record;
     SqlListModel* list;
+};
+
+// A window whose exit button runs the exit steps and, when its command allows, leaves the window.
+class ExitWindow : public TfrmModelo {
+public:
+    ExitWindow(QWidget* owner, bool leaves) : TfrmModelo(owner)
+    {
+        btnSair = addBarButton("Sair [ESC]", "btnSair");
+        setEscapeButton(btnSair);
+        edit = new QLineEdit(Panel2());
+        (new QVBoxLayout(Panel2()))->addWidget(edit);
+        connect(btnSair, &QPushButton::clicked, this, Command::guarded([this, leaves] {
+                    ++exits;
+                    if (leaves) reject();
+                }));
+    }
+    QPushButton* btnSair;
+    QLineEdit* edit;
+    int exits = 0;
 };
 
 class TestBaseForm : public QObject {
@@ -87,6 +107,42 @@ private slots:
 
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    // The desktop's close request (title-bar button, Alt+F4) is the window's exit button: refused while it is
+    // disabled, its command once while it is enabled, and the window stays when that command keeps it.
+    void desktopCloseIsTheExitButton_data()
+    {
+        QTest::addColumn<bool>("exitEnabled");
+        QTest::addColumn<bool>("commandLeaves");
+        QTest::addColumn<int>("exits");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("mid-edit, exit disabled: refused") << false << true << 0 << false;
+        QTest::newRow("exit enabled: its steps, then closed") << true << true << 1 << true;
+        QTest::newRow("exit enabled, its command keeps the window") << true << false << 1 << false;
+    }
+    void desktopCloseIsTheExitButton()
+    {
+        QFETCH(bool, exitEnabled);
+        QFETCH(bool, commandLeaves);
+        QFETCH(int, exits);
+        QFETCH(bool, closed);
+        ExitWindow w(nullptr, commandLeaves);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClicks(w.edit, "TEXTO");
+        w.btnSair->setEnabled(exitEnabled);
+        w.close();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.exits, exits);
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(w.edit->text(), QString("TEXTO"));
+        if (!closed) {
+            // A close from the window's own command still works.
+            w.btnSair->setEnabled(true);
+            w.reject();
+            QVERIFY(!w.isVisible());
+        }
     }
 
     void hintsShowQuicklyAndStaySevenSeconds()
