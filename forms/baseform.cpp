@@ -49,6 +49,8 @@ TfrmModelo::TfrmModelo(QWidget* owner)
 TfrmModelo::~TfrmModelo()
 {
     qApp->removeEventFilter(this);
+    // The children go after this destructor, and the focus with them: the highlight must not follow it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 QHBoxLayout* TfrmModelo::barLayout()
@@ -186,5 +188,17 @@ void TfrmModelo::done(int result)
 
 void TfrmModelo::highlightFocused(QWidget* now)
 {
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) paintBase(edit, edit == now ? QColor(Qt::yellow) : QColor(Qt::white));
+    // Only the field with the focus is yellow, and it gets its own colour back when it loses it (read-only
+    // fields keep the colour their window gave them).
+    const QColor focusColour(Qt::yellow);
+    if (highlighted_ && highlighted_ != now) {
+        if (highlighted_->palette().color(QPalette::Base) == focusColour)
+            paintBase(highlighted_, highlightedOwnColour_);
+        highlighted_ = nullptr;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(now);
+    if (!edit || edit == highlighted_ || edit->window() != this) return;
+    highlightedOwnColour_ = edit->palette().color(QPalette::Base);
+    highlighted_ = edit;
+    paintBase(edit, focusColour);
 }

@@ -6,13 +6,15 @@
 
 #include <QDialog>
 #include <QAbstractButton>
+#include <QColor>
 #include <QPointer>
 #include <functional>
 
 class QFrame;
 class QHBoxLayout;
-class QPushButton;
 class QKeyEvent;
+class QLineEdit;
+class QPushButton;
 
 // Windows that the function keys open; a subsystem registers its window at start-up.
 struct FunctionKeyWindows {
@@ -73,4 +75,6 @@ private:
     QPointer<QAbstractButton> escapeButton_;
     bool enterMovesFocus_ = true;
     bool leaving_ = false;
+    QPointer<QLineEdit> highlighted_;
+    QColor highlightedOwnColour_;
 };

@@ -7,6 +7,7 @@
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/settings.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
@@ -43,6 +44,23 @@ public:
     QPlainTextEdit* memo;
     TableRecord* record;
     SqlListModel* list;
+};
+
+// Fields with colours of their own, as windows paint their read-only and their required fields.
+class ColouredWindow : public TfrmModelo {
+public:
+    explicit ColouredWindow(QWidget* owner) : TfrmModelo(owner)
+    {
+        auto* layout = new QVBoxLayout(Panel2());
+        plain = new QLineEdit(Panel2());
+        pink = readOnlyField("edtPink", Panel2(), QColor(0xFF, 0xDD, 0xDD));
+        cream = new QLineEdit(Panel2());
+        paintBase(cream, QColor(0xFF, 0xFF, 0xC0));
+        other = new QLineEdit(Panel2());
+        for (QLineEdit* e : {plain, pink, cream, other}) layout->addWidget(e);
+    }
+    static QColor base(const QLineEdit* e) { return e->palette().color(QPalette::Base); }
+    QLineEdit *plain, *pink, *cream, *other;
 };
 
 // A window whose exit button runs the exit steps and, when its command allows, leaves the window.
@@ -107,6 +125,24 @@ private slots:
 
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    // The focus colour passes from field to field and each field gets its own colour back.
+    void focusColourKeepsEachFieldsOwnColour()
+    {
+        ColouredWindow w(nullptr);
+        const QColor plainOwn = ColouredWindow::base(w.plain);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QColor yellow(Qt::yellow), pink(0xFF, 0xDD, 0xDD), cream(0xFF, 0xFF, 0xC0);
+        for (QLineEdit* field : {w.plain, w.pink, w.cream, w.other}) {
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            QCOMPARE(ColouredWindow::base(field), yellow);
+            if (field != w.plain) QCOMPARE(ColouredWindow::base(w.plain), plainOwn);
+            if (field != w.pink) QCOMPARE(ColouredWindow::base(w.pink), pink);
+            if (field != w.cream) QCOMPARE(ColouredWindow::base(w.cream), cream);
+        }
     }
 
     // The desktop's close request (title-bar button, Alt+F4) is the window's exit button: refused while it is
