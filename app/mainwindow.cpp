@@ -6,9 +6,11 @@
 #include "app/login.h"
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
+#include "forms/screenfit.h"
 #include "platform/command.h"
 #include "platform/connections.h"
 #include "platform/session.h"
+#include "platform/settings.h"
 #include "platform/windows.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -68,7 +71,6 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
     // F11 closes from anywhere in the window, whatever field has the focus.
     auto* f11 = new QShortcut(Qt::Key_F11, this);
     connect(f11, &QShortcut::activated, this, Command::guarded([this] { close(); }));
-    resize(1280, 800);
 }
 
 void TfrmPincipal::connectTicketWindows()
@@ -217,10 +219,55 @@ void TfrmPincipal::FormShow()
     UpdateCheck::run(QCoreApplication::applicationFilePath());
 }
 
+namespace {
+// The window's place lives in the workstation's settings: each workstation has its own screens.
+const QString kGeometryKey = "main_window/geometry";
+const QString kMaximizedKey = "main_window/maximized";
+
+// The available areas of the screens, the primary screen's first.
+QList<QRect> availableAreas()
+{
+    QList<QRect> areas{QGuiApplication::primaryScreen()->availableGeometry()};
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
+    return areas;
+}
+}  // namespace
+
+void TfrmPincipal::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TfrmPincipal::placeOnScreen()
+{
+    const QRect saved = Settings::value(kGeometryKey).toRect();
+    setGeometry(ScreenFit::restore(saved, availableAreas()));
+    if (!saved.isValid() || Settings::value(kMaximizedKey).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The frame is known once the desktop has drawn it: the whole window, frame included, goes inside an area.
+void TfrmPincipal::keepFrameOnScreen()
+{
+    if (isMaximized() || isFullScreen()) return;
+    const QRect outer = frameGeometry();
+    const QRect fitted = ScreenFit::restore(outer, availableAreas());
+    if (fitted == outer) return;
+    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    setGeometry(fitted.marginsRemoved(frame));
+}
+
 void TfrmPincipal::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;
+    keepFrameOnScreen();
     // Some desktops never activate a new window by themselves: the login must come all the same, also when
     // the show step fails (a server that is down at start).
     QTimer::singleShot(0, this, Command::guarded([this] { FormActivate(); }));
@@ -284,6 +331,8 @@ void TfrmPincipal::setClientCountVisible(bool visible)
 
 void TfrmPincipal::closeEvent(QCloseEvent* event)
 {
+    Settings::setValue(kGeometryKey, normalGeometry());
+    Settings::setValue(kMaximizedKey, isMaximized());
     Connections::closeAll();
     event->accept();
 }

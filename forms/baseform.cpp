@@ -18,8 +18,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 const QString TfrmModelo::kSeparatorLine = QString(96, '-');
 
@@ -157,8 +160,56 @@ void TfrmModelo::moveEvent(QMoveEvent* event)
     QDialog::moveEvent(event);
     const QScreen* s = screen();
     if (!s) return;
-    const QPoint kept = keepOnScreen(frameGeometry(), s->geometry());
+    const QPoint kept = keepOnScreen(frameGeometry(), s->availableGeometry());
     if (kept != frameGeometry().topLeft()) move(kept);
+}
+
+void TfrmModelo::setVisible(bool visible)
+{
+    if (visible && !isVisible()) fitIntoScreen();
+    QDialog::setVisible(visible);
+}
+
+namespace {
+// The frame the desktop draws around a window, as measured on one it has framed already; none otherwise.
+QMargins frameAround(const QWidget* window)
+{
+    if (!window || !window->isVisible()) return {};
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+}  // namespace
+
+void TfrmModelo::fitIntoScreen()
+{
+    const QScreen* s = screen();
+    if (!s || pageScroll_) return;
+    // The frame the desktop will draw: its own where the platform tells it before showing, else the owner's.
+    create();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = frameAround(parentWidget() ? parentWidget()->window() : nullptr);
+    const QSize room = s->availableGeometry().size().shrunkBy(frame);
+    layout()->activate();
+    const QSize wanted = sizeHint();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return;
+    QSize fitted = wanted;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.height() > room.height()) fitted.rwidth() += scrollBar;
+    if (fitted.width() > room.width()) fitted.rheight() += scrollBar;
+    scrollPage();
+    setFixedSize(fitted.boundedTo(room));
+}
+
+void TfrmModelo::scrollPage()
+{
+    pageScroll_ = new QScrollArea(this);
+    pageScroll_->setObjectName("Panel2Scroll");
+    pageScroll_->setFrameShape(QFrame::NoFrame);
+    pageScroll_->setWidgetResizable(true);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    delete layout()->replaceWidget(panel2_, pageScroll_);
+    pageScroll_->setWidget(panel2_);
 }
 
 void TfrmModelo::showEvent(QShowEvent* event)

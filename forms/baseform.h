@@ -2,6 +2,11 @@
 // The window every data-entry, lookup and report window derives from: fixed frame without title-bar buttons,
 // Enter as Tab, the yellow focused field, the function keys, a position that never leaves the screen, its
 // datasets closed when it closes, and the spare query qryEu.
+//
+// Every window fits the smallest screen the office has (a 1366 x 768 laptop less its task bar): a window whose
+// content is larger than the screen's available area opens at that area's size with its page (Panel2) in a
+// scroll area, the button bar (Panel1) staying in view. Every window class is listed in the test catalog
+// (tests/support/windowcatalog.cpp), whose screen test opens each one on that screen.
 #include "platform/sql.h"
 
 #include <QDialog>
@@ -15,6 +20,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 // Windows that the function keys open; a subsystem registers its window at start-up.
 struct FunctionKeyWindows {
@@ -35,9 +41,13 @@ public:
     // Keeps a window rectangle on a screen of the given size (left and top first, then right and bottom).
     static QPoint keepOnScreen(const QRect& window, const QRect& screen);
 
+    void setVisible(bool visible) override;
+
 protected:
     QFrame* Panel1() const { return panel1_; }
     QFrame* Panel2() const { return panel2_; }
+    // The scroll area Panel2 sits in once the window was fitted to a screen smaller than it; nullptr before.
+    QScrollArea* pageScroll() const { return pageScroll_; }
 
     // The button bar across the top: buttons (Enter on them is their click) and a gap, left to right.
     QPushButton* addBarButton(const QString& caption, const char* name);
@@ -68,6 +78,8 @@ protected:
 
 private:
     void highlightFocused(QWidget* now);
+    void fitIntoScreen();
+    void scrollPage();
     QHBoxLayout* barLayout();
 
     QFrame* panel1_;
@@ -77,4 +89,5 @@ private:
     bool leaving_ = false;
     QPointer<QLineEdit> highlighted_;
     QColor highlightedOwnColour_;
+    QScrollArea* pageScroll_ = nullptr;
 };

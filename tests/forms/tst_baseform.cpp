@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -61,6 +63,23 @@ public:
     }
     static QColor base(const QLineEdit* e) { return e->palette().color(QPalette::Base); }
     QLineEdit *plain, *pink, *cream, *other;
+};
+
+// A window whose page holds more than a screen, with a button at its far end.
+class LargeWindow : public TfrmModelo {
+public:
+    LargeWindow(QWidget* owner, QSize page) : TfrmModelo(owner)
+    {
+        btnSair = addBarButton("Sair [ESC]", "btnSair");
+        auto* layout = new QVBoxLayout(Panel2());
+        auto* fields = new QWidget(Panel2());
+        fields->setMinimumSize(page);
+        layout->addWidget(fields);
+        btnFim = new QPushButton("Fim", Panel2());
+        layout->addWidget(btnFim, 0, Qt::AlignRight);  // the far corner
+    }
+    QPushButton* btnSair;
+    QPushButton* btnFim;
 };
 
 // A window whose exit button runs the exit steps and, when its command allows, leaves the window.
@@ -143,6 +162,35 @@ private slots:
             if (field != w.pink) QCOMPARE(ColouredWindow::base(w.pink), pink);
             if (field != w.cream) QCOMPARE(ColouredWindow::base(w.cream), cream);
         }
+    }
+
+    // A page larger than the available area scrolls inside a window of that area's size; the button bar stays
+    // in view and every button can be reached. A page that fits is not touched.
+    void largePageScrollsInsideTheScreen_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits") << QSize(300, 200) << false;
+        QTest::newRow("too tall") << QSize(300, 2000) << true;
+        QTest::newRow("too wide") << QSize(3000, 200) << true;
+        QTest::newRow("both") << QSize(3000, 2000) << true;
+    }
+    void largePageScrollsInsideTheScreen()
+    {
+        QFETCH(QSize, page);
+        QFETCH(bool, scrolls);
+        LargeWindow w(nullptr, page);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = w.screen()->availableGeometry();
+        const auto onScreen = [](const QWidget* b) { return QRect(b->mapToGlobal(QPoint(0, 0)), b->size()); };
+        QVERIFY(area.contains(w.frameGeometry()));
+        QCOMPARE(w.findChild<QScrollArea*>("Panel2Scroll") != nullptr, scrolls);
+        QVERIFY(area.contains(onScreen(w.btnSair)));
+        if (auto* scroll = w.findChild<QScrollArea*>("Panel2Scroll")) scroll->ensureWidgetVisible(w.btnFim, 0, 0);
+        QVERIFY(area.contains(onScreen(w.btnFim)));
+        QVERIFY(area.contains(onScreen(w.btnSair)));
+        if (!scrolls) QCOMPARE(w.size(), w.sizeHint());
     }
 
     // The desktop's close request (title-bar button, Alt+F4) is the window's exit button: refused while it is
