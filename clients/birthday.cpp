@@ -33,5 +33,6 @@ TfrmAniversario::TfrmAniversario(QWidget* owner, const QString& employeeName) : 
     ok->setObjectName("btnOK");
     layout->addWidget(ok, 0, Qt::AlignCenter);
     connect(ok, &QPushButton::clicked, this, Command::guarded([this] { accept(); }));
+    setEscapeButton(ok);  // the greeting's only way out, also for Esc and the desktop's close request
     Panel1()->hide();
 }

@@ -43,6 +43,7 @@ TfrmCalculaTroco::TfrmCalculaTroco(QWidget* owner) : TfrmModelo(owner)
     bar->addWidget(lblHora);
     bar->addStretch();
     bar->addWidget(btnSair);
+    setEscapeButton(btnSair);  // Esc and the desktop's close request leave through it
 
     edtVlDivida = amountEdit(Panel2(), "edtVlDivida");
     edtVlPago = amountEdit(Panel2(), "edtVlPago");
