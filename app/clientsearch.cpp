@@ -1,5 +1,6 @@
 #include "app/clientsearch.h"
 
+#include "platform/command.h"
 #include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
@@ -83,16 +84,17 @@ ClientQuickSearch::ClientQuickSearch(QWidget* parent) : QWidget(parent)
     QAction* openTicket = menu->addAction("Abertura de Chamado");
     openTicket->setObjectName("Action2");
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this, menu, openTicket](const QPoint& p) {
-        openTicket->setEnabled(bool(Action2) && selectedClient().isValid());
-        menu->popup(DBGrid1->viewport()->mapToGlobal(p));
-    });
-    connect(openTicket, &QAction::triggered, this, [this] {
-        if (Action2) Action2();
-    });
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { search(Edit1->text()); });
-    connect(DBGrid1, &DataGrid::rowActivated, this, &ClientQuickSearch::DBGrid1DblClick);
-    connect(qryClientes_, &QAbstractItemModel::modelReset, this, &ClientQuickSearch::updateCount);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            Command::guarded([this, menu, openTicket](const QPoint& p) {
+                openTicket->setEnabled(bool(Action2) && selectedClient().isValid());
+                menu->popup(DBGrid1->viewport()->mapToGlobal(p));
+            }));
+    connect(openTicket, &QAction::triggered, this, Command::guarded([this] {
+                if (Action2) Action2();
+            }));
+    connect(Edit1, &QLineEdit::returnPressed, this, Command::guarded([this] { search(Edit1->text()); }));
+    connect(DBGrid1, &DataGrid::rowActivated, this, Command::guarded([this] { DBGrid1DblClick(); }));
+    connect(qryClientes_, &QAbstractItemModel::modelReset, this, Command::guarded([this] { updateCount(); }));
 }
 
 void ClientQuickSearch::buildCorrectionPanel()
@@ -155,8 +157,8 @@ void ClientQuickSearch::buildCorrectionPanel()
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &ClientQuickSearch::btnSalvarClick);
-    connect(cancel, &QPushButton::clicked, this, &ClientQuickSearch::btnCancelarClick);
+    connect(save, &QPushButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
+    connect(cancel, &QPushButton::clicked, this, Command::guarded([this] { btnCancelarClick(); }));
 }
 
 QString ClientQuickSearch::searchStatement()

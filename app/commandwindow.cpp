@@ -1,5 +1,6 @@
 #include "app/commandwindow.h"
 
+#include "platform/command.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/windows.h"
@@ -24,8 +25,8 @@ TfrmExceutor::TfrmExceutor(QWidget* owner) : TfrmModelo(owner)
     Memo1->setMinimumSize(760, 420);
     (new QVBoxLayout(Panel2()))->addWidget(Memo1);
 
-    connect(run, &QPushButton::clicked, this, &TfrmExceutor::btnSalvarClick);
-    connect(leave, &QPushButton::clicked, this, &TfrmExceutor::btnCancelarClick);
+    connect(run, &QPushButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
+    connect(leave, &QPushButton::clicked, this, Command::guarded([this] { btnCancelarClick(); }));
 }
 
 void TfrmExceutor::openFor(QWidget* owner)

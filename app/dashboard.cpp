@@ -1,6 +1,7 @@
 #include "app/dashboard.h"
 
 #include "app/dashboardqueries.h"
+#include "platform/command.h"
 #include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
@@ -108,32 +109,33 @@ TicketDashboard::TicketDashboard(QWidget* parent) : QWidget(parent)
     QAction* assumir = menu->addAction("ASSUMIR CHAMADO");
     assumir->setObjectName("ASSUMIRCHAMADO1");
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this, menu, encerrar](const QPoint& p) {
-        encerrar->setEnabled(bool(closeSelectedTicket));
-        menu->popup(DBGrid2->viewport()->mapToGlobal(p));
-    });
-    connect(encerrar, &QAction::triggered, this, [this] {
-        if (closeSelectedTicket) closeSelectedTicket();
-    });
-    connect(assumir, &QAction::triggered, this, &TicketDashboard::ASSUMIRCHAMADO1Click);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+            Command::guarded([this, menu, encerrar](const QPoint& p) {
+                encerrar->setEnabled(bool(closeSelectedTicket));
+                menu->popup(DBGrid2->viewport()->mapToGlobal(p));
+            }));
+    connect(encerrar, &QAction::triggered, this, Command::guarded([this] {
+                if (closeSelectedTicket) closeSelectedTicket();
+            }));
+    connect(assumir, &QAction::triggered, this, Command::guarded([this] { ASSUMIRCHAMADO1Click(); }));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(kRefreshMs);
-    connect(Timer1, &QTimer::timeout, this, &TicketDashboard::Timer1Timer);
-    Timer1->start();
+    connect(Timer1, &QTimer::timeout, this, Command::guarded([this] { Timer1Timer(); }));
 
-    connect(btnAtualizar_, &QPushButton::clicked, this, &TicketDashboard::btnAtualizarClick);
-    connect(btnMeusChamados, &QPushButton::clicked, this, &TicketDashboard::btnMeusChamadosClick);
-    connect(DBGrid2, &DataGrid::rowActivated, this, [this] {
-        if (!openSelectedTicket || !selectedTicket().isValid()) return;
-        Session::current().abrirChamadoSelecionado = "S";
-        openSelectedTicket();
-    });
+    connect(btnAtualizar_, &QPushButton::clicked, this, Command::guarded([this] { btnAtualizarClick(); }));
+    connect(btnMeusChamados, &QPushButton::clicked, this, Command::guarded([this] { btnMeusChamadosClick(); }));
+    connect(DBGrid2, &DataGrid::rowActivated, this, Command::guarded([this] {
+                if (!openSelectedTicket || !selectedTicket().isValid()) return;
+                Session::current().abrirChamadoSelecionado = "S";
+                openSelectedTicket();
+            }));
     const auto countRows = [this] { Label8->setText(Format::number(qryChamados_->totalRows(), "00")); };
-    connect(qryChamados_, &QAbstractItemModel::modelReset, this, countRows);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showDetails(); });
-    connect(qryChamados_, &QAbstractItemModel::modelReset, this, [this] { showDetails(); });
+    connect(qryChamados_, &QAbstractItemModel::modelReset, this, Command::guarded(countRows));
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            Command::guarded([this] { showDetails(); }));
+    connect(qryChamados_, &QAbstractItemModel::modelReset, this, Command::guarded([this] { showDetails(); }));
 }
 
 void TicketDashboard::buildHeader(QVBoxLayout* page)
@@ -183,11 +185,16 @@ void TicketDashboard::refreshCounters()
     }
 }
 
-void TicketDashboard::btnAtualizarClick()
+void TicketDashboard::startTimedReload()
 {
     Timer1->start();
+}
+
+void TicketDashboard::btnAtualizarClick()
+{
+    if (Timer1->isActive()) Timer1->start();  // restarted, never started before the login
     qrySintetico_->open(Conn::UniConnection1, DashboardQueries::allSummary());
-    qryChamados_->open(Conn::UniConnection1, DashboardQueries::allList());
+    openList(DashboardQueries::allList(), {});
     refreshCounters();
 }
 
@@ -195,8 +202,19 @@ void TicketDashboard::btnMeusChamadosClick()
 {
     const QString user = Session::current().codUsuario;
     qrySintetico_->open(Conn::UniConnection1, DashboardQueries::mineSummary(), {user, user});
-    qryChamados_->open(Conn::UniConnection1, DashboardQueries::mineList(), {user, user});
+    openList(DashboardQueries::mineList(), {user, user});
     refreshCounters();
+}
+
+void TicketDashboard::openList(const QString& statement, const QVariantList& values)
+{
+    // The order the user chose by a title click outlives the reload.
+    const int column = qryChamados_->sortColumn();
+    const Qt::SortOrder order = qryChamados_->sortOrder();
+    qryChamados_->open(Conn::UniConnection1, statement, values);
+    if (column < 0) return;
+    qryChamados_->sort(column, order);
+    if (qryChamados_->rowCount() > 0) DBGrid2->setCurrentIndex(qryChamados_->index(0, 0));
 }
 
 void TicketDashboard::Timer1Timer()

@@ -23,6 +23,8 @@ public:
     static std::optional<QColor> rowColour(const QDate& forecast, const QDate& today);
 
     void refreshCounters();
+    // The 30-minute reload; started by the login.
+    void startTimedReload();
     void btnAtualizarClick();
     void btnMeusChamadosClick();
     void Timer1Timer();
@@ -42,6 +44,7 @@ public:
 private:
     void buildHeader(class QVBoxLayout* page);
     void showDetails();
+    void openList(const QString& statement, const QVariantList& values);
 
     QLabel* lblAtraso;
     QLabel* lblHoje;

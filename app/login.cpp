@@ -6,7 +6,6 @@
 #include "app/shelltexts.h"
 #include "clients/birthday.h"
 #include "platform/command.h"
-#include "platform/dberror.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/settings.h"
@@ -95,15 +94,11 @@ TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
     setTabOrder(ValorSenha, BitBtn2);
 
     for (QLineEdit* e : {ValorNome, ValorSenha}) e->installEventFilter(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TLogin::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TLogin::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, Command::guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Command::guarded([this] { BitBtn2Click(); }));
 
     // A server that cannot be reached now is reported; the dialog stays, to try again once it is back.
-    try {
-        setClockFromServer();
-    } catch (const DbError& e) {
-        showFailure(e);
-    }
+    Command::run([this] { setClockFromServer(); });
 }
 
 // The dialog's picture: the navy field with the program's name across it.
@@ -240,7 +235,8 @@ bool TLogin::refused()
 void TLogin::prepareMainWindow()
 {
     Session& session = Session::current();
-    session.loginUsuario = ValorNome->text();
+    // The stored name, never the typed one: the server matches a name typed with trailing blanks too.
+    session.loginUsuario = session.usuario.value("login").toString();
     session.codUsuario = session.usuario.value("codusur").toString();
     main_.setUser(session.codUsuario, session.loginUsuario);
     main_.dashboard()->refreshCounters();
@@ -248,7 +244,8 @@ void TLogin::prepareMainWindow()
     main_.FormShow();
     main_.setGreeting(ShellTexts::greeting(QTime::currentTime(), session.loginUsuario));
     main_.setClientCountVisible(session.isMaster());
-    main_.setLogoffCaption("Logoff de: " + session.usuario.value("login").toString());
+    main_.setLogoffCaption("Logoff de: " + session.loginUsuario);
+    main_.dashboard()->startTimedReload();
     Sql::exec(Conn::UniConnection1, "update cadempresa set cnpj = '00.000.000/0000-00' where cnpj is null");
 }
 

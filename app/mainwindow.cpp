@@ -6,9 +6,11 @@
 #include "app/login.h"
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
+#include "forms/screenfit.h"
 #include "platform/command.h"
 #include "platform/connections.h"
 #include "platform/session.h"
+#include "platform/settings.h"
 #include "platform/windows.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -67,13 +70,13 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
     buildStatusBar();
     // F11 closes from anywhere in the window, whatever field has the focus.
     auto* f11 = new QShortcut(Qt::Key_F11, this);
-    connect(f11, &QShortcut::activated, this, &QWidget::close);
-    resize(1280, 800);
+    connect(f11, &QShortcut::activated, this, Command::guarded([this] { close(); }));
 }
 
 void TfrmPincipal::connectTicketWindows()
 {
-    TicketLinks::refreshDashboard = [this] { dashboard_->btnAtualizar()->click(); };
+    // Called from inside another window's command, which decides what a failure means there.
+    TicketLinks::refreshDashboard = [this] { dashboard_->btnAtualizarClick(); };
     dashboard_->openSelectedTicket = [this] { Windows::open<TfrmAberturaChamado>(this, dashboard_->selectedTicket()); };
     dashboard_->closeSelectedTicket = [this] { Windows::open<TfrmEncerramento>(this, dashboard_->selectedTicket()); };
     clientSearch_->Action2 = [this] {
@@ -87,7 +90,7 @@ QAction* TfrmPincipal::entryAction(const Entry& entry, QObject* parent)
     auto* action = new QAction(QString::fromUtf8(entry.caption), parent);
     action->setObjectName(entry.name);
     action->setEnabled(bool(entry.open));
-    if (entry.open) connect(action, &QAction::triggered, this, entry.open);
+    if (entry.open) connect(action, &QAction::triggered, this, Command::guarded(entry.open));
     return action;
 }
 
@@ -132,8 +135,8 @@ void TfrmPincipal::buildToolbar()
     btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     btnSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->addWidget(btnSair);
-    connect(btnLogoff, &QToolButton::clicked, this, &TfrmPincipal::btnLogoffClick);
-    connect(btnSair, &QToolButton::clicked, this, &QWidget::close);
+    connect(btnLogoff, &QToolButton::clicked, this, Command::guarded([this] { btnLogoffClick(); }));
+    connect(btnSair, &QToolButton::clicked, this, Command::guarded([this] { close(); }));
 }
 
 void TfrmPincipal::buildMenus()
@@ -149,7 +152,7 @@ void TfrmPincipal::buildMenus()
     for (const Entry& e : registerEntries) registers->addAction(entryAction(e, registers));
     Logoff1 = registers->addAction("Logoff1");
     Logoff1->setObjectName("Logoff1");
-    connect(Logoff1, &QAction::triggered, this, &TfrmPincipal::btnLogoffClick);
+    connect(Logoff1, &QAction::triggered, this, Command::guarded([this] { btnLogoffClick(); }));
 
     QMenu* operations = menuBar()->addMenu("Operações");
     const Entry operationEntries[] = {
@@ -216,19 +219,65 @@ void TfrmPincipal::FormShow()
     UpdateCheck::run(QCoreApplication::applicationFilePath());
 }
 
+namespace {
+// The window's place lives in the workstation's settings: each workstation has its own screens.
+const QString kGeometryKey = "main_window/geometry";
+const QString kMaximizedKey = "main_window/maximized";
+
+// The available areas of the screens, the primary screen's first.
+QList<QRect> availableAreas()
+{
+    QList<QRect> areas{QGuiApplication::primaryScreen()->availableGeometry()};
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
+    return areas;
+}
+}  // namespace
+
+void TfrmPincipal::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TfrmPincipal::placeOnScreen()
+{
+    const QRect saved = Settings::value(kGeometryKey).toRect();
+    setGeometry(ScreenFit::restore(saved, availableAreas()));
+    if (!saved.isValid() || Settings::value(kMaximizedKey).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The frame is known once the desktop has drawn it: the whole window, frame included, goes inside an area.
+void TfrmPincipal::keepFrameOnScreen()
+{
+    if (isMaximized() || isFullScreen()) return;
+    const QRect outer = frameGeometry();
+    const QRect fitted = ScreenFit::restore(outer, availableAreas());
+    if (fitted == outer) return;
+    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    setGeometry(fitted.marginsRemoved(frame));
+}
+
 void TfrmPincipal::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;
-    FormShow();
-    // Some desktops never activate a new window by themselves: the login must come all the same.
-    QTimer::singleShot(0, this, &TfrmPincipal::FormActivate);
+    keepFrameOnScreen();
+    // Some desktops never activate a new window by themselves: the login must come all the same, also when
+    // the show step fails (a server that is down at start).
+    QTimer::singleShot(0, this, Command::guarded([this] { FormActivate(); }));
+    Command::run([this] { FormShow(); });
 }
 
 void TfrmPincipal::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Command::run([this] { FormActivate(); });
 }
 
 void TfrmPincipal::FormActivate()
@@ -238,18 +287,14 @@ void TfrmPincipal::FormActivate()
     if (session.exibirLogin != "S") return;
     session.exibirLogin = "N";
     // After the activation has been handled, not inside it.
-    QTimer::singleShot(0, this, &TfrmPincipal::showLogin);
+    QTimer::singleShot(0, this, Command::guarded([this] { showLogin(); }));
 }
 
 void TfrmPincipal::showLogin()
 {
     // Without a login the program ends: a failure that keeps the dialog from showing ends it too.
     int result = QDialog::Rejected;
-    try {
-        result = Windows::open<TLogin>(this, *this);
-    } catch (const std::exception& e) {
-        showFailure(e);
-    }
+    Command::run([&] { result = Windows::open<TLogin>(this, *this); });
     if (result != QDialog::Accepted) close();
 }
 
@@ -286,6 +331,8 @@ void TfrmPincipal::setClientCountVisible(bool visible)
 
 void TfrmPincipal::closeEvent(QCloseEvent* event)
 {
+    Settings::setValue(kGeometryKey, normalGeometry());
+    Settings::setValue(kMaximizedKey, isMaximized());
     Connections::closeAll();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: toolbar and menus that open every other window, the ticket dashboard, the client quick
-// search, the receivables tab, the status bar, the login at first activation and logoff.
+// search, the receivables tab, the status bar, the login at first activation and logoff. It opens on the
+// screen's available area, maximized the first time, and where the user left it on this workstation after.
 #include <QMainWindow>
 #include <functional>
 
@@ -31,6 +32,8 @@ public:
     void setLogoffCaption(const QString& text);
     void setClientCountVisible(bool visible);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -51,6 +54,8 @@ private:
     QAction* entryAction(const Entry& entry, QObject* parent);
     void FormActivate();
     void showLogin();
+    void placeOnScreen();
+    void keepFrameOnScreen();
 
     TicketDashboard* dashboard_;
     ClientQuickSearch* clientSearch_;
@@ -62,4 +67,5 @@ private:
     QLabel* todayPanel;
     QDateEdit* d1;
     QDateEdit* d2;
+    bool placed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "clients/birthday.h"
 
+#include "platform/command.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +32,7 @@ TfrmAniversario::TfrmAniversario(QWidget* owner, const QString& employeeName) : 
     auto* ok = new QPushButton("OK", Panel2());
     ok->setObjectName("btnOK");
     layout->addWidget(ok, 0, Qt::AlignCenter);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, Command::guarded([this] { accept(); }));
+    setEscapeButton(ok);  // the greeting's only way out, also for Esc and the desktop's close request
     Panel1()->hide();
 }

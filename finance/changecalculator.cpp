@@ -1,6 +1,7 @@
 #include "finance/changecalculator.h"
 
 #include "forms/textutils.h"
+#include "platform/command.h"
 #include "platform/money.h"
 #include "platform/fieldexit.h"
 #include "platform/messages.h"
@@ -42,6 +43,7 @@ TfrmCalculaTroco::TfrmCalculaTroco(QWidget* owner) : TfrmModelo(owner)
     bar->addWidget(lblHora);
     bar->addStretch();
     bar->addWidget(btnSair);
+    setEscapeButton(btnSair);  // Esc and the desktop's close request leave through it
 
     edtVlDivida = amountEdit(Panel2(), "edtVlDivida");
     edtVlPago = amountEdit(Panel2(), "edtVlPago");
@@ -63,13 +65,13 @@ TfrmCalculaTroco::TfrmCalculaTroco(QWidget* owner) : TfrmModelo(owner)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TfrmCalculaTroco::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, Command::guarded([this] { Timer1Timer(); }));
     Timer1->start();
     Timer1Timer();
 
     FieldExit::connect(edtVlDivida, [this] { edtVlDividaExit(); });
     FieldExit::connect(edtVlPago, [this] { edtVlPagoExit(); });
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSair, &QPushButton::clicked, this, Command::guarded([this] { reject(); }));
     edtVlDivida->setFocus();
 }
 

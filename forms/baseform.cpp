@@ -10,6 +10,7 @@
 #include "platform/widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,8 +18,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 const QString TfrmModelo::kSeparatorLine = QString(96, '-');
 
@@ -41,12 +45,15 @@ TfrmModelo::TfrmModelo(QWidget* owner)
     layout->addWidget(panel2_, 1);
 
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { highlightFocused(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            Command::guarded([this](QWidget*, QWidget* now) { highlightFocused(now); }));
 }
 
 TfrmModelo::~TfrmModelo()
 {
     qApp->removeEventFilter(this);
+    // The children go after this destructor, and the focus with them: the highlight must not follow it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 QHBoxLayout* TfrmModelo::barLayout()
@@ -153,8 +160,56 @@ void TfrmModelo::moveEvent(QMoveEvent* event)
     QDialog::moveEvent(event);
     const QScreen* s = screen();
     if (!s) return;
-    const QPoint kept = keepOnScreen(frameGeometry(), s->geometry());
+    const QPoint kept = keepOnScreen(frameGeometry(), s->availableGeometry());
     if (kept != frameGeometry().topLeft()) move(kept);
+}
+
+void TfrmModelo::setVisible(bool visible)
+{
+    if (visible && !isVisible()) fitIntoScreen();
+    QDialog::setVisible(visible);
+}
+
+namespace {
+// The frame the desktop draws around a window, as measured on one it has framed already; none otherwise.
+QMargins frameAround(const QWidget* window)
+{
+    if (!window || !window->isVisible()) return {};
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+}  // namespace
+
+void TfrmModelo::fitIntoScreen()
+{
+    const QScreen* s = screen();
+    if (!s || pageScroll_) return;
+    // The frame the desktop will draw: its own where the platform tells it before showing, else the owner's.
+    create();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = frameAround(parentWidget() ? parentWidget()->window() : nullptr);
+    const QSize room = s->availableGeometry().size().shrunkBy(frame);
+    layout()->activate();
+    const QSize wanted = sizeHint();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return;
+    QSize fitted = wanted;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.height() > room.height()) fitted.rwidth() += scrollBar;
+    if (fitted.width() > room.width()) fitted.rheight() += scrollBar;
+    scrollPage();
+    setFixedSize(fitted.boundedTo(room));
+}
+
+void TfrmModelo::scrollPage()
+{
+    pageScroll_ = new QScrollArea(this);
+    pageScroll_->setObjectName("Panel2Scroll");
+    pageScroll_->setFrameShape(QFrame::NoFrame);
+    pageScroll_->setWidgetResizable(true);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    delete layout()->replaceWidget(panel2_, pageScroll_);
+    pageScroll_->setWidget(panel2_);
 }
 
 void TfrmModelo::showEvent(QShowEvent* event)
@@ -163,13 +218,38 @@ void TfrmModelo::showEvent(QShowEvent* event)
     HintStyle::applyTo(this);
 }
 
+void TfrmModelo::closeEvent(QCloseEvent* event)
+{
+    // The window's own way out is closing it now; anything else asks the exit button, whose command decides.
+    if (leaving_) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (escapeButton_ && escapeButton_->isEnabled()) escapeButton_->click();
+}
+
 void TfrmModelo::done(int result)
 {
+    leaving_ = true;
     FormClose();
     QDialog::done(result);
+    leaving_ = false;
 }
 
 void TfrmModelo::highlightFocused(QWidget* now)
 {
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) paintBase(edit, edit == now ? QColor(Qt::yellow) : QColor(Qt::white));
+    // Only the field with the focus is yellow, and it gets its own colour back when it loses it (read-only
+    // fields keep the colour their window gave them).
+    const QColor focusColour(Qt::yellow);
+    if (highlighted_ && highlighted_ != now) {
+        if (highlighted_->palette().color(QPalette::Base) == focusColour)
+            paintBase(highlighted_, highlightedOwnColour_);
+        highlighted_ = nullptr;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(now);
+    if (!edit || edit == highlighted_ || edit->window() != this) return;
+    highlightedOwnColour_ = edit->palette().color(QPalette::Base);
+    highlighted_ = edit;
+    paintBase(edit, focusColour);
 }

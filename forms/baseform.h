@@ -2,17 +2,25 @@
 // The window every data-entry, lookup and report window derives from: fixed frame without title-bar buttons,
 // Enter as Tab, the yellow focused field, the function keys, a position that never leaves the screen, its
 // datasets closed when it closes, and the spare query qryEu.
+//
+// Every window fits the smallest screen the office has (a 1366 x 768 laptop less its task bar): a window whose
+// content is larger than the screen's available area opens at that area's size with its page (Panel2) in a
+// scroll area, the button bar (Panel1) staying in view. Every window class is listed in the test catalog
+// (tests/support/windowcatalog.cpp), whose screen test opens each one on that screen.
 #include "platform/sql.h"
 
 #include <QDialog>
 #include <QAbstractButton>
+#include <QColor>
 #include <QPointer>
 #include <functional>
 
 class QFrame;
 class QHBoxLayout;
-class QPushButton;
 class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
 
 // Windows that the function keys open; a subsystem registers its window at start-up.
 struct FunctionKeyWindows {
@@ -33,15 +41,21 @@ public:
     // Keeps a window rectangle on a screen of the given size (left and top first, then right and bottom).
     static QPoint keepOnScreen(const QRect& window, const QRect& screen);
 
+    void setVisible(bool visible) override;
+
 protected:
     QFrame* Panel1() const { return panel1_; }
     QFrame* Panel2() const { return panel2_; }
+    // The scroll area Panel2 sits in once the window was fitted to a screen smaller than it; nullptr before.
+    QScrollArea* pageScroll() const { return pageScroll_; }
 
     // The button bar across the top: buttons (Enter on them is their click) and a gap, left to right.
     QPushButton* addBarButton(const QString& caption, const char* name);
     void addBarStretch();
 
-    // Esc clicks this button while it is enabled (a window's "Sair [ESC]").
+    // The window's exit button ("Sair [ESC]"): Esc and the desktop's close request (title-bar button, Alt+F4)
+    // click it while it is enabled, and are refused while it is not. Without one the window is left only
+    // through its own buttons.
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
     // Windows whose fields take line breaks keep Enter in the field.
     void setEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
@@ -59,14 +73,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
     void highlightFocused(QWidget* now);
+    void fitIntoScreen();
+    void scrollPage();
     QHBoxLayout* barLayout();
 
     QFrame* panel1_;
     QFrame* panel2_;
     QPointer<QAbstractButton> escapeButton_;
     bool enterMovesFocus_ = true;
+    bool leaving_ = false;
+    QPointer<QLineEdit> highlighted_;
+    QColor highlightedOwnColour_;
+    QScrollArea* pageScroll_ = nullptr;
 };

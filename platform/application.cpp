@@ -7,7 +7,7 @@ bool VarnelApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        showFailure(e);
+        showFailure(e);  // a missed guard: see the header
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "tickets/ticketlinks.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -129,6 +130,43 @@ private slots:
         emit header->sectionClicked(0);
         QCOMPARE(list()->sortOrder(), Qt::AscendingOrder);
         QCOMPARE(dashboard()->ticketGrid()->currentRowIndex(), 0);
+    }
+
+    // The title-click sort is kept by every reload: the buttons, the timer, and leaving a ticket window.
+    void titleSortSurvivesEveryReload_data()
+    {
+        QTest::addColumn<QString>("reload");
+        QTest::newRow("all tickets button") << "btnAtualizar";
+        QTest::newRow("my tickets button") << "btnMeusChamados";
+        QTest::newRow("timer") << "Timer1";
+        QTest::newRow("ticket window left") << "TicketLinks";
+    }
+    void titleSortSurvivesEveryReload()
+    {
+        QFETCH(QString, reload);
+        loginAs("1");
+        dashboard()->btnAtualizarClick();
+        auto* header = dashboard()->ticketGrid()->horizontalHeader();
+        emit header->sectionClicked(4);  // FANTASIA ascending
+        emit header->sectionClicked(0);  // PREVISAO ascending
+        emit header->sectionClicked(0);  // PREVISAO descending
+        if (reload == "Timer1")
+            dashboard()->Timer1Timer();
+        else if (reload == "TicketLinks")
+            TicketLinks::refreshDashboard();
+        else
+            QTest::mouseClick(main->findChild<QPushButton*>(reload), Qt::LeftButton);
+        QCOMPARE(list()->sortColumn(), 0);
+        QCOMPARE(list()->sortOrder(), Qt::DescendingOrder);
+        QVERIFY(list()->rowCount() > 1);
+        for (int r = 1; r < list()->rowCount(); ++r) {
+            const QDate before = list()->value(r - 1, "DtPrevisao").toDate();
+            const QDate after = list()->value(r, "DtPrevisao").toDate();
+            QVERIFY2(!after.isValid() || before >= after, qPrintable(QString("row %1").arg(r)));
+        }
+        // A click on the title after the reload goes on from the kept sort.
+        emit header->sectionClicked(0);
+        QCOMPARE(list()->sortOrder(), Qt::AscendingOrder);
     }
 
     void takingOverMakesTheUserResponsible()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -166,8 +167,80 @@ private slots:
         messages.expect(MessageIcon::Warning, "Senha ou login incorreto!");
         QCOMPARE(login({{"PLANO", "errada"}, {" PLANO ", " senha1"}}), int(QDialog::Accepted));
         QCOMPARE(Session::current().codUsuario, QString("20"));
-        QCOMPARE(Session::current().loginUsuario, QString(" PLANO "));  // kept exactly as typed
+        QCOMPARE(Session::current().loginUsuario, QString("PLANO"));  // the name stored in the user's row
         QVERIFY(messages.allAnswered());
+    }
+
+    // A name typed with blanks around it is still the user's stored name everywhere it is shown and written.
+    void loggedInNameIsTheStoredOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("trailing blank, encrypted password") << "MARIA " << "maria12" << "MARIA";
+        QTest::newRow("blanks around, plain password") << " PLANO2 " << "senha2" << "PLANO2";
+    }
+    void loggedInNameIsTheStoredOne()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        db->exec("insert ignore into cadusuario (codusur, login, senha, perfil, codfunc, status) "
+                 "values (21, 'PLANO2', 'senha2', '1', 6, 'S')");
+        ScriptedMessages messages;
+        QCOMPARE(login({{typed, password}}), int(QDialog::Accepted));
+        QCOMPARE(Session::current().loginUsuario, stored);
+        QCOMPARE(panel("pstatusUsuario"), stored);
+        QVERIFY(main->dashboard()->greetingLabel()->text().endsWith(" " + stored + " !!!"));
+        QCOMPARE(main->findChild<QToolButton*>("btnLogoff")->text(), "Logoff de: " + stored);
+    }
+
+    // The dashboard reloads itself every 30 minutes, but only once somebody has logged in.
+    void refreshTimerStartsWithTheLogin()
+    {
+        auto* timer = main->findChild<QTimer*>("Timer1");
+        QVERIFY(!timer->isActive());
+        ScriptedMessages messages;
+        QCOMPARE(login({{"ADMIN", "admin"}}), int(QDialog::Accepted));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1800000);
+    }
+
+    // The server is down at start, on a desktop that never activates a new window by itself: the login
+    // comes all the same.
+    void loginComesWhenTheServerIsDownAtStart()
+    {
+        struct NoActivation : QObject {
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                return e->type() == QEvent::ActivationChange || e->type() == QEvent::WindowActivate;
+            }
+        } noActivation;
+        main->installEventFilter(&noActivation);
+        QSettings s(db->settingsFile(), QSettings::IniFormat);
+        s.setValue("database/host", "127.0.0.1");
+        s.setValue("database/port", 1);
+        s.sync();
+        Connections::closeAll();
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Error, "Can't connect");  // the client list of the show step
+        messages.expect(MessageIcon::Error, "Can't connect");  // the server clock of the dialog
+        int asked = 0;
+        Windows::setDriver([&](QDialog* d) {
+            asked += qobject_cast<TLogin*>(d) != nullptr;
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(Session::current().exibirLogin, QString("S"));
+        main->show();
+        QTRY_COMPARE(asked, 1);
+        Windows::setDriver({});
+        main->removeEventFilter(&noActivation);
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        QVERIFY(!main->isVisible());  // no login, no program
+        s.setValue("database/host", "localhost");
+        s.remove("database/port");
+        s.sync();
+        Connections::closeAll();
     }
 
     void refusedAccountEndsTheProgramBeforeAnythingElse()

@@ -172,9 +172,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clock->text() != first, 2500);
     }
 
+    // "Sair", Esc and the desktop's close request all leave through the exit button.
+    void sairCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("desktop close") << "close";
+    }
     void sairCloses()
     {
-        window->findChild<QPushButton*>("btnSair")->click();
+        QFETCH(QString, how);
+        if (how == "click")
+            window->findChild<QPushButton*>("btnSair")->click();
+        else if (how == "Esc")
+            QTest::keyClick(edit("edtVlDivida"), Qt::Key_Escape);
+        else
+            window->close();
         QVERIFY(!window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Rejected));
     }

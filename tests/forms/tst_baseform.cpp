@@ -3,9 +3,11 @@
 #include "forms/baseform.h"
 #include "forms/hintstyle.h"
 #include "forms/shellutils.h"
+#include "platform/command.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/settings.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -42,6 +46,59 @@ public:
     QPlainTextEdit* memo;
     TableRecord* record;
     SqlListModel* list;
+};
+
+// Fields with colours of their own, as windows paint their read-only and their required fields.
+class ColouredWindow : public TfrmModelo {
+public:
+    explicit ColouredWindow(QWidget* owner) : TfrmModelo(owner)
+    {
+        auto* layout = new QVBoxLayout(Panel2());
+        plain = new QLineEdit(Panel2());
+        pink = readOnlyField("edtPink", Panel2(), QColor(0xFF, 0xDD, 0xDD));
+        cream = new QLineEdit(Panel2());
+        paintBase(cream, QColor(0xFF, 0xFF, 0xC0));
+        other = new QLineEdit(Panel2());
+        for (QLineEdit* e : {plain, pink, cream, other}) layout->addWidget(e);
+    }
+    static QColor base(const QLineEdit* e) { return e->palette().color(QPalette::Base); }
+    QLineEdit *plain, *pink, *cream, *other;
+};
+
+// A window whose page holds more than a screen, with a button at its far end.
+class LargeWindow : public TfrmModelo {
+public:
+    LargeWindow(QWidget* owner, QSize page) : TfrmModelo(owner)
+    {
+        btnSair = addBarButton("Sair [ESC]", "btnSair");
+        auto* layout = new QVBoxLayout(Panel2());
+        auto* fields = new QWidget(Panel2());
+        fields->setMinimumSize(page);
+        layout->addWidget(fields);
+        btnFim = new QPushButton("Fim", Panel2());
+        layout->addWidget(btnFim, 0, Qt::AlignRight);  // the far corner
+    }
+    QPushButton* btnSair;
+    QPushButton* btnFim;
+};
+
+// A window whose exit button runs the exit steps and, when its command allows, leaves the window.
+class ExitWindow : public TfrmModelo {
+public:
+    ExitWindow(QWidget* owner, bool leaves) : TfrmModelo(owner)
+    {
+        btnSair = addBarButton("Sair [ESC]", "btnSair");
+        setEscapeButton(btnSair);
+        edit = new QLineEdit(Panel2());
+        (new QVBoxLayout(Panel2()))->addWidget(edit);
+        connect(btnSair, &QPushButton::clicked, this, Command::guarded([this, leaves] {
+                    ++exits;
+                    if (leaves) reject();
+                }));
+    }
+    QPushButton* btnSair;
+    QLineEdit* edit;
+    int exits = 0;
 };
 
 class TestBaseForm : public QObject {
@@ -87,6 +144,89 @@ private slots:
 
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    // The focus colour passes from field to field and each field gets its own colour back.
+    void focusColourKeepsEachFieldsOwnColour()
+    {
+        ColouredWindow w(nullptr);
+        const QColor plainOwn = ColouredWindow::base(w.plain);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QColor yellow(Qt::yellow), pink(0xFF, 0xDD, 0xDD), cream(0xFF, 0xFF, 0xC0);
+        for (QLineEdit* field : {w.plain, w.pink, w.cream, w.other}) {
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            QCOMPARE(ColouredWindow::base(field), yellow);
+            if (field != w.plain) QCOMPARE(ColouredWindow::base(w.plain), plainOwn);
+            if (field != w.pink) QCOMPARE(ColouredWindow::base(w.pink), pink);
+            if (field != w.cream) QCOMPARE(ColouredWindow::base(w.cream), cream);
+        }
+    }
+
+    // A page larger than the available area scrolls inside a window of that area's size; the button bar stays
+    // in view and every button can be reached. A page that fits is not touched.
+    void largePageScrollsInsideTheScreen_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits") << QSize(300, 200) << false;
+        QTest::newRow("too tall") << QSize(300, 2000) << true;
+        QTest::newRow("too wide") << QSize(3000, 200) << true;
+        QTest::newRow("both") << QSize(3000, 2000) << true;
+    }
+    void largePageScrollsInsideTheScreen()
+    {
+        QFETCH(QSize, page);
+        QFETCH(bool, scrolls);
+        LargeWindow w(nullptr, page);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = w.screen()->availableGeometry();
+        const auto onScreen = [](const QWidget* b) { return QRect(b->mapToGlobal(QPoint(0, 0)), b->size()); };
+        QVERIFY(area.contains(w.frameGeometry()));
+        QCOMPARE(w.findChild<QScrollArea*>("Panel2Scroll") != nullptr, scrolls);
+        QVERIFY(area.contains(onScreen(w.btnSair)));
+        if (auto* scroll = w.findChild<QScrollArea*>("Panel2Scroll")) scroll->ensureWidgetVisible(w.btnFim, 0, 0);
+        QVERIFY(area.contains(onScreen(w.btnFim)));
+        QVERIFY(area.contains(onScreen(w.btnSair)));
+        if (!scrolls) QCOMPARE(w.size(), w.sizeHint());
+    }
+
+    // The desktop's close request (title-bar button, Alt+F4) is the window's exit button: refused while it is
+    // disabled, its command once while it is enabled, and the window stays when that command keeps it.
+    void desktopCloseIsTheExitButton_data()
+    {
+        QTest::addColumn<bool>("exitEnabled");
+        QTest::addColumn<bool>("commandLeaves");
+        QTest::addColumn<int>("exits");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("mid-edit, exit disabled: refused") << false << true << 0 << false;
+        QTest::newRow("exit enabled: its steps, then closed") << true << true << 1 << true;
+        QTest::newRow("exit enabled, its command keeps the window") << true << false << 1 << false;
+    }
+    void desktopCloseIsTheExitButton()
+    {
+        QFETCH(bool, exitEnabled);
+        QFETCH(bool, commandLeaves);
+        QFETCH(int, exits);
+        QFETCH(bool, closed);
+        ExitWindow w(nullptr, commandLeaves);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClicks(w.edit, "TEXTO");
+        w.btnSair->setEnabled(exitEnabled);
+        w.close();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.exits, exits);
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(w.edit->text(), QString("TEXTO"));
+        if (!closed) {
+            // A close from the window's own command still works.
+            w.btnSair->setEnabled(true);
+            w.reject();
+            QVERIFY(!w.isVisible());
+        }
     }
 
     void hintsShowQuicklyAndStaySevenSeconds()

@@ -1,0 +1,52 @@
+#include "tests/support/windowcatalog.h"
+
+#include "app/commandwindow.h"
+#include "app/login.h"
+#include "app/mainwindow.h"
+#include "app/pleasewait.h"
+#include "clients/birthday.h"
+#include "finance/changecalculator.h"
+#include "platform/windows.h"
+#include "registers/lookups/lookups.h"
+#include "tickets/clientupdate.h"
+#include "tickets/closing.h"
+#include "tickets/responsibles.h"
+#include "tickets/ticketwindow.h"
+
+namespace {
+template <class W>
+CatalogWindow lookup(const char* className)
+{
+    return {className, [](const WindowSample& s) {
+                Windows::open<W>(&s.main, LookupTarget([](const QString&, const QString&) {}));
+            }};
+}
+}  // namespace
+
+const std::vector<CatalogWindow>& windowCatalog()
+{
+    static const std::vector<CatalogWindow> all{
+        {"TLogin", [](const WindowSample& s) { Windows::open<TLogin>(&s.main, s.main); }},
+        {"TF_Captcha", [](const WindowSample&) { Windows::showModal(TF_Captcha::instance()); }},
+        {"TfrmAberturaChamado", [](const WindowSample& s) { Windows::open<TfrmAberturaChamado>(&s.main); }},
+        {"TfrmAberturaChamado (dashboard ticket)",
+         [](const WindowSample& s) { Windows::open<TfrmAberturaChamado>(&s.main, s.ticket); }},
+        {"TfrmEncerramento", [](const WindowSample& s) { Windows::open<TfrmEncerramento>(&s.main, s.ticket); }},
+        {"TfrmResponsaveis", [](const WindowSample& s) { Windows::open<TfrmResponsaveis>(&s.main, s.ticket); }},
+        {"TfrmAtualizaCadCli", [](const WindowSample& s) { Windows::open<TfrmAtualizaCadCli>(&s.main, s.client); }},
+        {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
+        {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
+        {"TfrmAniversario",
+         [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
+        lookup<TfrmProcCli9>("TfrmProcCli9"),
+        lookup<TfrmProcConta>("TfrmProcConta"),
+        lookup<TfrmProcContaG>("TfrmProcContaG"),
+        lookup<TfrmPesquisaContaContabil>("TfrmPesquisaContaContabil"),
+        lookup<TfrmProcBanco4>("TfrmProcBanco4"),
+        lookup<TfrmProcFornecedor>("TfrmProcFornecedor"),
+        lookup<TfrmProcFornecedor2>("TfrmProcFornecedor2"),
+        lookup<TfrmProcMunicipios>("TfrmProcMunicipios"),
+        lookup<TfrmProcMunicipiosFornec>("TfrmProcMunicipiosFornec"),
+    };
+    return all;
+}
