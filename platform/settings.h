@@ -26,6 +26,15 @@ struct UpdateSourceSettings {
     QString tls;   // "try" (default), "required" or "none"
 };
 
+// Limits of every HTTP and FTP call: a server that does not connect, stalls or trickles ends the call.
+struct NetworkSettings {
+    int connectSeconds = 15;    // to reach the server and finish its greeting
+    int totalSeconds = 600;     // a whole call, downloads included
+    int lowSpeedSeconds = 20;   // a call that moves fewer than lowSpeedBytes a second for this long has stalled
+    int lowSpeedBytes = 512;
+    QString caFile;             // certificates trusted for HTTPS and FTPS besides the system's; empty: the system's
+};
+
 struct RemoteSupportSettings {
     QString file;    // where the tool is kept
     QString url;     // where it is downloaded from
@@ -45,6 +54,9 @@ public:
     static DatabaseSettings database();
     static UpdateSourceSettings updateSource();
     static RemoteSupportSettings remoteSupport();
+    static NetworkSettings network();
+    // The address of an outside service, by its name in the [services] group; empty when not configured.
+    static QString serviceAddress(const QString& name);
     static QString passwordKey();
     static QString calculatorCommand();
     // tools/spreadsheet: the command that opens an exported sheet (the file is its last argument); empty: the
