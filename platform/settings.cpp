@@ -77,6 +77,7 @@ DatabaseSettings Settings::database()
     d.name = str(s, "database/name", "varnel");
     d.user = str(s, "database/user", "varnel");
     d.password = str(s, "database/password");
+    d.tls = str(s, "database/tls").trimmed().toLower();
     d.sslCa = str(s, "database/ssl_ca");
     d.sslCert = str(s, "database/ssl_cert");
     d.sslKey = str(s, "database/ssl_key");
