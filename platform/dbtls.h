@@ -5,7 +5,7 @@
 // with its certificate, and a server (or a man in the middle) that does not offer TLS is talked to in clear
 // text, password exchange included. This program therefore defines the library's connect function itself
 // (the executables export it, so the driver calls it; see platform/CMakeLists.txt): it turns that option on
-// and hands over to the library's own. The option only acts on connections that ask for TLS.
+// on connections that ask for TLS, and hands over to the library's own.
 #include <QString>
 
 namespace DbTls {

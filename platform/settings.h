@@ -13,11 +13,14 @@ struct DatabaseSettings {
     QString name;
     QString user;
     QString password;
-    // TLS: "required" (or a CA file given) makes every connection use TLS, verify the server's certificate
+    // TLS: "required" (or any TLS file given) makes every connection use TLS, verify the server's certificate
     // against sslCa (the system's authorities when empty) and its host name, and refuse a server without TLS.
     QString tls;
     QString sslCa, sslCert, sslKey;
-    bool tlsRequired() const { return !sslCa.isEmpty() || !(tls.isEmpty() || tls == "none"); }
+    bool tlsRequired() const
+    {
+        return !(tls.isEmpty() || tls == "none") || !sslCa.isEmpty() || !sslCert.isEmpty() || !sslKey.isEmpty();
+    }
 };
 
 struct UpdateSourceSettings {

@@ -37,21 +37,25 @@ private slots:
     {
         QTest::addColumn<QString>("tls");
         QTest::addColumn<QString>("sslCa");
+        QTest::addColumn<QString>("sslCert");
         QTest::addColumn<bool>("required");
-        QTest::newRow("nothing") << "" << "" << false;
-        QTest::newRow("none") << "none" << "" << false;
-        QTest::newRow("required, system authorities") << "required" << "" << true;
-        QTest::newRow("a CA file alone") << "" << "/etc/varnel/ca.pem" << true;
-        QTest::newRow("an unknown word is taken as required") << "try" << "" << true;
+        QTest::newRow("nothing") << "" << "" << "" << false;
+        QTest::newRow("none") << "none" << "" << "" << false;
+        QTest::newRow("required, system authorities") << "required" << "" << "" << true;
+        QTest::newRow("a CA file alone") << "" << "/etc/varnel/ca.pem" << "" << true;
+        QTest::newRow("a client certificate alone") << "" << "" << "/etc/varnel/cliente.pem" << true;
+        QTest::newRow("an unknown word is taken as required") << "try" << "" << "" << true;
     }
     void tlsIsRequiredByEitherSetting()
     {
         QFETCH(QString, tls);
         QFETCH(QString, sslCa);
+        QFETCH(QString, sslCert);
         QFETCH(bool, required);
         DatabaseSettings s;
         s.tls = tls;
         s.sslCa = sslCa;
+        s.sslCert = sslCert;
         QCOMPARE(s.tlsRequired(), required);
     }
 
