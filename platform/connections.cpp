@@ -1,32 +1,39 @@
 #include "platform/connections.h"
 
 #include "platform/dberror.h"
+#include "platform/dbtls.h"
 #include "platform/settings.h"
 
 #include <QSqlError>
 #include <QStringList>
 
 namespace {
+const QString kSystemAuthorities = "/etc/ssl/certs";
+
 QString connectOptions(Conn conn, const DatabaseSettings& s)
 {
     QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=30"};
     if (conn != Conn::UniConnection1) options << "CLIENT_COMPRESS=1";
     if (!s.socket.isEmpty()) options << "UNIX_SOCKET=" + s.socket;
-    if (!s.sslCa.isEmpty()) options << "SSL_CA=" + s.sslCa;
+    if (s.tlsRequired()) options << (s.sslCa.isEmpty() ? "SSL_CAPATH=" + kSystemAuthorities : "SSL_CA=" + s.sslCa);
     if (!s.sslCert.isEmpty()) options << "SSL_CERT=" + s.sslCert;
     if (!s.sslKey.isEmpty()) options << "SSL_KEY=" + s.sslKey;
     return options.join(';');
 }
 
-void configure(QSqlDatabase& db, Conn conn)
+DatabaseSettings configure(QSqlDatabase& db, Conn conn)
 {
     const DatabaseSettings s = Settings::database();
+    if (s.tlsRequired() && !DbTls::verifiedConnect())
+        throw DbError("Esta compilação do programa não consegue verificar o certificado do servidor de banco de "
+                      "dados; a conexão TLS não foi aberta.");
     db.setHostName(s.host);
     db.setPort(s.port);
     db.setDatabaseName(s.name);
     db.setUserName(s.user);
     db.setPassword(s.password);
     db.setConnectOptions(connectOptions(conn, s));
+    return s;
 }
 }  // namespace
 
@@ -46,10 +53,12 @@ QSqlDatabase Connections::open(Conn conn)
     QSqlDatabase db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
                                                        : QSqlDatabase::addDatabase("QMYSQL", connName);
     if (db.isOpen()) return db;
-    configure(db, conn);
+    const DatabaseSettings s = configure(db, conn);
     if (!db.open()) {
         const QSqlError e = db.lastError();
-        throw DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
+        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        const QString refusal = DbTls::refusal(e.nativeErrorCode(), text, s.host);
+        throw DbError(refusal.isEmpty() ? text : refusal, e.nativeErrorCode());
     }
     return db;
 }

@@ -27,6 +27,13 @@ QString str(const std::unique_ptr<QSettings>& s, const char* key, const QString&
 {
     return s->value(QLatin1String(key), fallback).toString();
 }
+
+// A limit of zero or less would mean no limit at all to the network library: the default stands instead.
+int positive(const std::unique_ptr<QSettings>& s, const char* key, int fallback)
+{
+    const int v = s->value(QLatin1String(key), fallback).toInt();
+    return v > 0 ? v : fallback;
+}
 }  // namespace
 
 QString Settings::defaultPath()
@@ -70,6 +77,7 @@ DatabaseSettings Settings::database()
     d.name = str(s, "database/name", "varnel");
     d.user = str(s, "database/user", "varnel");
     d.password = str(s, "database/password");
+    d.tls = str(s, "database/tls").trimmed().toLower();
     d.sslCa = str(s, "database/ssl_ca");
     d.sslCert = str(s, "database/ssl_cert");
     d.sslKey = str(s, "database/ssl_key");
@@ -104,6 +112,24 @@ RemoteSupportSettings Settings::remoteSupport()
     r.url = str(s, "remote_support/url");
     r.sha256 = str(s, "remote_support/sha256").toLower();
     return r;
+}
+
+NetworkSettings Settings::network()
+{
+    const auto s = open();
+    const NetworkSettings defaults;
+    NetworkSettings n;
+    n.connectSeconds = positive(s, "network/connect_timeout", defaults.connectSeconds);
+    n.totalSeconds = positive(s, "network/total_timeout", defaults.totalSeconds);
+    n.lowSpeedSeconds = positive(s, "network/low_speed_time", defaults.lowSpeedSeconds);
+    n.lowSpeedBytes = positive(s, "network/low_speed_limit", defaults.lowSpeedBytes);
+    n.caFile = str(s, "network/ca_file");
+    return n;
+}
+
+QString Settings::serviceAddress(const QString& name)
+{
+    return value("services/" + name).toString().trimmed();
 }
 
 QString Settings::passwordKey()

@@ -13,7 +13,14 @@ struct DatabaseSettings {
     QString name;
     QString user;
     QString password;
+    // TLS: "required" (or any TLS file given) makes every connection use TLS, verify the server's certificate
+    // against sslCa (the system's authorities when empty) and its host name, and refuse a server without TLS.
+    QString tls;
     QString sslCa, sslCert, sslKey;
+    bool tlsRequired() const
+    {
+        return !(tls.isEmpty() || tls == "none") || !sslCa.isEmpty() || !sslCert.isEmpty() || !sslKey.isEmpty();
+    }
 };
 
 struct UpdateSourceSettings {
@@ -24,6 +31,15 @@ struct UpdateSourceSettings {
     QString folder;
     QString file;  // empty: the running executable's own file name
     QString tls;   // "try" (default), "required" or "none"
+};
+
+// Limits of every HTTP and FTP call: a server that does not connect, stalls or trickles ends the call.
+struct NetworkSettings {
+    int connectSeconds = 15;    // to reach the server and finish its greeting
+    int totalSeconds = 600;     // a whole call, downloads included
+    int lowSpeedSeconds = 20;   // a call that moves fewer than lowSpeedBytes a second for this long has stalled
+    int lowSpeedBytes = 512;
+    QString caFile;             // certificates trusted for HTTPS and FTPS besides the system's; empty: the system's
 };
 
 struct RemoteSupportSettings {
@@ -45,6 +61,9 @@ public:
     static DatabaseSettings database();
     static UpdateSourceSettings updateSource();
     static RemoteSupportSettings remoteSupport();
+    static NetworkSettings network();
+    // The address of an outside service, by its name in the [services] group; empty when not configured.
+    static QString serviceAddress(const QString& name);
     static QString passwordKey();
     static QString calculatorCommand();
     // tools/spreadsheet: the command that opens an exported sheet (the file is its last argument); empty: the

@@ -1,5 +1,8 @@
 #include "platform/transfer.h"
 
+#include "platform/curleasy.h"
+#include "platform/settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -8,16 +11,6 @@
 #include <curl/curl.h>
 
 namespace {
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
-void ensureGlobal()
-{
-    static CurlGlobal global;
-}
-
 // An absolute remote path starts at the server's root, not at the account's home folder.
 QByteArray ftpUrl(const Transfer::FtpAccount& account, const QString& remotePath)
 {
@@ -38,7 +31,8 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target)
     return size_t(file->write(data, qint64(size * count)));
 }
 
-Transfer::Outcome outcomeOf(CURLcode code)
+// A server that cannot be reached, refuses the login, stalls or trickles counts as unreachable.
+Transfer::Outcome outcomeOf(int code)
 {
     switch (code) {
         case CURLE_OK: return Transfer::Outcome::Ok;
@@ -49,6 +43,7 @@ Transfer::Outcome outcomeOf(CURLcode code)
         case CURLE_LOGIN_DENIED:
         case CURLE_FTP_WEIRD_SERVER_REPLY:
         case CURLE_FTP_ACCEPT_FAILED:
+        case CURLE_FTP_ACCEPT_TIMEOUT:
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
         case CURLE_GOT_NOTHING: return Transfer::Outcome::Unreachable;
@@ -58,46 +53,28 @@ Transfer::Outcome outcomeOf(CURLcode code)
 
 class Handle {
 public:
-    Handle()
-    {
-        ensureGlobal();
-        curl_ = curl_easy_init();
-        curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 15L);
-        curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_);
-        curl_easy_setopt(curl_, CURLOPT_FTP_USE_EPSV, 1L);
-    }
-    ~Handle() { curl_easy_cleanup(curl_); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
+    Handle() : easy_(Settings::network()) { curl_easy_setopt(easy_.get(), CURLOPT_FTP_USE_EPSV, 1L); }
 
     void login(const Transfer::FtpAccount& account)
     {
         user_ = account.user.toUtf8();
         password_ = account.password.toUtf8();
-        curl_easy_setopt(curl_, CURLOPT_USERNAME, user_.constData());
-        curl_easy_setopt(curl_, CURLOPT_PASSWORD, password_.constData());
+        curl_easy_setopt(easy_.get(), CURLOPT_USERNAME, user_.constData());
+        curl_easy_setopt(easy_.get(), CURLOPT_PASSWORD, password_.constData());
         const long tls = account.tls == "none"       ? CURLUSESSL_NONE
                          : account.tls == "required" ? CURLUSESSL_ALL
                                                      : CURLUSESSL_TRY;
-        curl_easy_setopt(curl_, CURLOPT_USE_SSL, tls);
+        curl_easy_setopt(easy_.get(), CURLOPT_USE_SSL, tls);
     }
 
-    void url(const QByteArray& address)
-    {
-        url_ = address;
-        curl_easy_setopt(curl_, CURLOPT_URL, url_.constData());
-    }
+    void url(const QByteArray& address) { easy_.setUrl(address); }
 
-    CURL* get() { return curl_; }
+    CURL* get() { return easy_.get(); }
 
     Transfer::Result perform()
     {
-        error_[0] = 0;
-        const CURLcode code = curl_easy_perform(curl_);
         Transfer::Result r;
-        r.outcome = outcomeOf(code);
-        if (code != CURLE_OK) r.error = QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(code));
+        r.outcome = outcomeOf(easy_.perform(&r.error));
         return r;
     }
 
@@ -106,8 +83,8 @@ public:
         QDir().mkpath(QFileInfo(localFile).absolutePath());
         QSaveFile file(localFile);
         if (!file.open(QIODevice::WriteOnly)) return {Transfer::Outcome::Failed, file.errorString()};
-        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, writeToFile);
-        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &file);
+        curl_easy_setopt(get(), CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(get(), CURLOPT_WRITEDATA, &file);
         Transfer::Result r = perform();
         if (!r.ok()) {
             file.cancelWriting();
@@ -118,12 +95,10 @@ public:
     }
 
 private:
-    CURL* curl_ = nullptr;
-    char error_[CURL_ERROR_SIZE] = {};
-    QByteArray user_, password_, url_;
+    CurlEasy easy_;
+    QByteArray user_, password_;
 };
 }  // namespace
-
 Transfer::Result Transfer::remoteFileTime(const FtpAccount& account, const QString& remotePath, QDateTime* modified)
 {
     Handle h;

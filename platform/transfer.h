@@ -1,5 +1,6 @@
 #pragma once
-// File transfers over FTP and HTTP(S) with libcurl. Credentials are handed to curl, never put in a URL.
+// File transfers over FTP and HTTP(S) with libcurl. Credentials are handed to curl, never put in a URL. Every
+// transfer keeps the network limits of the settings, so a stalled server ends the call instead of freezing it.
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -21,8 +22,8 @@ struct Result {
     bool ok() const { return outcome == Outcome::Ok; }
 };
 
-// Modification time of a remote file (passive mode). Unreachable covers a server that cannot be reached or
-// refuses the login.
+// Modification time of a remote file (passive mode). Unreachable covers a server that cannot be reached,
+// refuses the login, or stalls past the time-outs.
 Result remoteFileTime(const FtpAccount& account, const QString& remotePath, QDateTime* modified);
 
 // Downloads a remote file over FTP into localFile, overwriting it; nothing is left behind on failure.

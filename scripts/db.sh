@@ -29,6 +29,8 @@ innodb_buffer_pool_size=256M
 innodb_flush_log_at_trx_commit=2
 skip-log-bin
 CNF
+  # Further server settings of a caller's own (the TLS tests give certificates and a general log).
+  [ -z "${VARNEL_DB_MORE_CONFIG:-}" ] || printf '%s\n' "$VARNEL_DB_MORE_CONFIG" >>"$CNF"
 }
 
 client() {

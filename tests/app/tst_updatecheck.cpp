@@ -2,15 +2,18 @@
 #include "app/updatecheck.h"
 #include "platform/settings.h"
 #include "tests/support/freeport.h"
+#include "tests/support/loopbackserver.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 const QString kQuestion = "Existe uma versão mais nova do sistema. Deseja atualizar agora?";
@@ -35,7 +38,7 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
     QTemporaryDir ftpRoot;
     QTemporaryDir settingsDir;
-    QProcess server;
+    std::unique_ptr<LoopbackServer> server;
     int port = 0;
     QDateTime remoteDate;
 
@@ -50,10 +53,8 @@ private slots:
         writeFile(remoteFile(), "nova versao", remoteDate);
 
         port = freeLocalPort();
-        server.start("/usr/bin/python3", {TestDatabase_sourceDir() + "/tests/support/ftpserver.py", ftpRoot.path(),
-                                          QString::number(port), "atualiza", "s3nh@"});
-        QVERIFY(server.waitForReadyRead(20000));
-        QVERIFY(server.readAll().startsWith("ready"));
+        server = std::make_unique<LoopbackServer>(
+            "ftpserver.py", QStringList{ftpRoot.path(), QString::number(port), "atualiza", "s3nh@"});
 
         const QString file = settingsDir.filePath("varnel.ini");
         QSettings s(file, QSettings::IniFormat);
@@ -66,13 +67,7 @@ private slots:
         Settings::useFile(file);
     }
 
-    void cleanupTestCase()
-    {
-        server.kill();
-        server.waitForFinished();
-    }
-
-    static QString TestDatabase_sourceDir() { return qEnvironmentVariable("VARNEL_SOURCE_DIR"); }
+    void cleanupTestCase() { server.reset(); }
 
     void newerRemoteFileAcceptedReplacesTheProgram()
     {
@@ -145,6 +140,48 @@ private slots:
         QVERIFY(messages.shown().isEmpty());
         QCOMPARE(readFile(exe), QByteArray("versao antiga"));
         s.setValue(key, saved);
+    }
+
+    // A server that accepts and never greets, or one that logs in and then never answers, ends the check
+    // silently within the limits, as an unreachable one does (and long before the patient total).
+    void stalledServerEndsTheCheckSilently_data()
+    {
+        QTest::addColumn<bool>("greets");
+        QTest::newRow("never greets") << false;
+        QTest::newRow("stalls after the login") << true;
+    }
+    void stalledServerEndsTheCheckSilently()
+    {
+        QFETCH(bool, greets);
+        QTcpServer silent;  // accepted by the system, never answered: nothing runs its event loop
+        std::unique_ptr<LoopbackServer> stalling;
+        int stalledPort = 0;
+        if (greets) {
+            stalledPort = freeLocalPort();
+            stalling = std::make_unique<LoopbackServer>(
+                "ftpserver.py", QStringList{ftpRoot.path(), QString::number(stalledPort), "atualiza", "s3nh@", "stall"});
+        } else {
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            stalledPort = silent.serverPort();
+        }
+        QSettings s(Settings::path(), QSettings::IniFormat);
+        s.setValue("update/port", stalledPort);
+        s.setValue("network/connect_timeout", 2);
+        s.setValue("network/low_speed_time", 2);
+        s.setValue("network/total_timeout", 120);
+        s.sync();
+        QTemporaryDir install;
+        const QString exe = install.filePath("Varnel.exe");
+        writeFile(exe, "versao antiga", remoteDate.addDays(-2));
+        ScriptedMessages messages;
+        QElapsedTimer clock;
+        clock.start();
+        UpdateCheck::run(exe);
+        QVERIFY(clock.elapsed() < 60000);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(readFile(exe), QByteArray("versao antiga"));
+        s.setValue("update/port", port);
+        s.remove("network");
     }
 };
 

@@ -8,8 +8,9 @@
 #include <QSettings>
 #include <stdexcept>
 
-PrivateServer::PrivateServer(const QString& settingsFile, const QString& database, bool demo)
-    : settingsFile_(settingsFile), port_(freeLocalPort())
+PrivateServer::PrivateServer(const QString& settingsFile, const QString& database, bool demo,
+                             const QStringList& serverConfig)
+    : settingsFile_(settingsFile), serverConfig_(serverConfig), port_(freeLocalPort())
 {
     start();
     if (!database.isEmpty()) {
@@ -47,14 +48,22 @@ void PrivateServer::start()
     script("db.sh", {"start"});
 }
 
-void PrivateServer::script(const QString& name, const QStringList& args)
+void PrivateServer::admin(const QString& statements)
+{
+    script("db.sh", {"client"}, statements.toUtf8());
+}
+
+void PrivateServer::script(const QString& name, const QStringList& args, const QByteArray& input)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VARNEL_DB_DIR", dir_.path());
     env.insert("VARNEL_DB_PORT", QString::number(port_));
+    env.insert("VARNEL_DB_MORE_CONFIG", serverConfig_.join('\n'));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TestDatabase::sourceDir() + "/scripts/" + name, args);
+    p.write(input);
+    p.closeWriteChannel();
     if (!p.waitForFinished(180000) || p.exitCode() != 0)
         throw std::runtime_error((name + ": " + p.readAllStandardError()).toStdString());
 }
