@@ -29,9 +29,9 @@ QString DashboardQueries::allSummary()
 
 QString DashboardQueries::allList()
 {
-    // The open tickets are a small part of all: read them through the index, not by scanning every ticket.
-    QString s = kListColumns + kOpenJoined + " order by DtPrevisao";
-    return s.replace("FROM CadChamados,", "FROM CadChamados FORCE INDEX (ix_chamados_aberto),");
+    // No index is named: on the program's own schema the optimizer reads the open tickets through an index
+    // by itself, and a database made before it, without those indexes, still answers.
+    return kListColumns + kOpenJoined + " order by DtPrevisao";
 }
 
 QString DashboardQueries::mineSummary()
