@@ -22,6 +22,16 @@ QString DashboardQueries::counter(Due due, bool master)
     return s;
 }
 
+QString DashboardQueries::counters(bool master)
+{
+    // A ticket without a forecast date counts as open only: its comparisons are NULL and add nothing.
+    QString s = "SELECT COUNT(*) AS qt, COALESCE(SUM(DtPrevisao = current_date), 0) AS hoje,"
+                " COALESCE(SUM(DtPrevisao < current_date), 0) AS atraso" +
+                kOpenJoined;
+    if (!master) s += " and codresponsavel = ?";
+    return s;
+}
+
 QString DashboardQueries::allSummary()
 {
     return kSummaryColumns + kOpenJoined + " group by TipoChamados.CodTipo order by TipoChamados.Descricao";

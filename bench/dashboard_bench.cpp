@@ -55,8 +55,7 @@ void drain(const QString& statement, const QVariantList& values = {})
 
 void bareCounters(bool master, const QVariantList& user)
 {
-    using DashboardQueries::Due;
-    for (Due due : {Due::Any, Due::Today, Due::Overdue}) drain(DashboardQueries::counter(due, master), user);
+    drain(DashboardQueries::counters(master), user);
 }
 
 void bareReload(bool master, const QVariantList& mine)

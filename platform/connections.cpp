@@ -28,6 +28,9 @@ void configure(QSqlDatabase& db, Conn conn)
     db.setPassword(s.password);
     db.setConnectOptions(connectOptions(conn, s));
 }
+
+quint64 links[3] = {};
+quint64 linksOpened = 0;
 }  // namespace
 
 QString Connections::name(Conn conn)
@@ -51,6 +54,7 @@ QSqlDatabase Connections::open(Conn conn)
         const QSqlError e = db.lastError();
         throw DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
     }
+    links[int(conn)] = ++linksOpened;
     return db;
 }
 
@@ -58,6 +62,7 @@ void Connections::discard(Conn conn)
 {
     const QString connName = name(conn);
     if (QSqlDatabase::contains(connName)) QSqlDatabase::database(connName, false).close();
+    links[int(conn)] = 0;
 }
 
 void Connections::closeAll()
@@ -77,4 +82,9 @@ bool Connections::isLinkError(const QString& nativeCode)
     // and the server's own "connection was killed" / idle disconnect.
     static const QStringList codes{"2002", "2003", "2006", "2013", "2055", "1927", "4031"};
     return codes.contains(nativeCode);
+}
+
+quint64 Connections::link(Conn conn)
+{
+    return links[int(conn)];
 }
