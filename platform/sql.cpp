@@ -61,8 +61,9 @@ QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, b
             outcome = Outcome::Failed;
         }
         const QSqlError e = q.lastError();
-        // Kept statements whose tables changed beyond what the server re-prepares by itself: prepare anew.
-        if (e.nativeErrorCode() == "1615" && attempt == 0) {
+        // Kept statements whose tables changed beyond what the server re-prepares by itself, or a server whose
+        // room for prepared statements (shared by every workstation) is full: let ours go and prepare anew.
+        if ((e.nativeErrorCode() == "1615" || e.nativeErrorCode() == "1461") && attempt == 0) {
             SqlStatements::forget(conn);
             continue;
         }

@@ -8,7 +8,7 @@
 
 namespace {
 // More distinct texts than this on one link (tables described one by one, say) start the set over.
-constexpr int kMaxTexts = 200;
+constexpr int kMaxTexts = 100;
 // Copies of one text kept idle: a list that reloads holds its old result while the new one runs.
 constexpr int kMaxCopies = 2;
 

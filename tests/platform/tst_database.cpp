@@ -241,6 +241,16 @@ private slots:
         QCOMPARE(Sql::scalar(Conn::UniConnection1, statement, {5, 5}).toInt(), 10);
     }
 
+    // The server's room for prepared statements is shared by every workstation; when it is full, a connection
+    // lets its kept statements go and the statement still runs.
+    void fullServerTakesBackKeptStatements()
+    {
+        PrivateServer server(db->settingsFile());
+        Sql::exec(Conn::UniConnection1, "set global max_prepared_stmt_count = 3");
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(Sql::scalar(Conn::UniConnection1, QString("select ? + 1 as c%1").arg(i), {i}).toInt(), i + 1);
+    }
+
     // The server stops and starts while the program runs: the statement in between fails with the server's
     // message, the next one after the restart works on a new link.
     void connectionSurvivesServerRestart()
