@@ -22,6 +22,16 @@ QString DashboardQueries::counter(Due due, bool master)
     return s;
 }
 
+QString DashboardQueries::counters(bool master)
+{
+    // A ticket without a forecast date counts as open only: its comparisons are NULL and add nothing.
+    QString s = "SELECT COUNT(*) AS qt, COALESCE(SUM(DtPrevisao = current_date), 0) AS hoje,"
+                " COALESCE(SUM(DtPrevisao < current_date), 0) AS atraso" +
+                kOpenJoined;
+    if (!master) s += " and codresponsavel = ?";
+    return s;
+}
+
 QString DashboardQueries::allSummary()
 {
     return kSummaryColumns + kOpenJoined + " group by TipoChamados.CodTipo order by TipoChamados.Descricao";
@@ -29,9 +39,9 @@ QString DashboardQueries::allSummary()
 
 QString DashboardQueries::allList()
 {
-    // The open tickets are a small part of all: read them through the index, not by scanning every ticket.
-    QString s = kListColumns + kOpenJoined + " order by DtPrevisao";
-    return s.replace("FROM CadChamados,", "FROM CadChamados FORCE INDEX (ix_chamados_aberto),");
+    // No index is named: on the program's own schema the optimizer reads the open tickets through an index
+    // by itself, and a database made before it, without those indexes, still answers.
+    return kListColumns + kOpenJoined + " order by DtPrevisao";
 }
 
 QString DashboardQueries::mineSummary()

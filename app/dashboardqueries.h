@@ -8,6 +8,8 @@ enum class Due { Any, Today, Overdue };
 
 // Counts the open tickets; for anyone but the master user only those he is responsible for (one bound value).
 QString counter(Due due, bool master);
+// The three counts in one statement: "qt" open, "hoje" due today, "atraso" overdue; bound as counter().
+QString counters(bool master);
 QString allSummary();
 QString allList();
 // The tickets where the user (bound twice) is responsible or technician.

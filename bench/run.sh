@@ -1,17 +1,46 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, loads the large database into a private server of their own and runs them.
+# Builds the benchmarks, loads the large database into a private server of their own and runs them: every
+# action locally, and again through a loopback proxy that delays each direction by 25 ms (a 50 ms round trip).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export VARNEL_DB_DIR=$ROOT/build/bench-mariadb
 export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
+DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 cmake --build "$ROOT/build" --target dashboard_bench
 "$ROOT/scripts/db.sh" start
-trap '"$ROOT/scripts/db.sh" stop' EXIT
+PROXY_PID=
+cleanup() {
+  [ -z "$PROXY_PID" ] || kill "$PROXY_PID" 2>/dev/null || true
+  "$ROOT/scripts/db.sh" stop
+}
+trap cleanup EXIT
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.CadChamados limit 1" >/dev/null 2>&1; then
   "$ROOT/scripts/load-database.sh" bench 4729
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate.sql"
 fi
-CONFIG=$ROOT/build/bench-mariadb/varnel.ini
-(umask 077; printf '[database]\nhost=localhost\nsocket=%s\nname=bench\nuser=root\n' "$("$ROOT/scripts/db.sh" socket)" >"$CONFIG")
-"$ROOT/build/bench/dashboard_bench" "$CONFIG"
+
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+PROXY_PORT=$(free_port)
+CONTROL_PORT=$(free_port)
+# The proxy reaches the server over TCP, so the bench gets an account of its own with a fresh password each run
+# (given to the server on standard input, kept in a file readable by its owner only).
+PASSWORD=$(python3 -c 'import secrets; print(secrets.token_hex(16))')
+"$ROOT/scripts/db.sh" client <<SQL
+CREATE USER IF NOT EXISTS 'bench'@'127.0.0.1';
+ALTER USER 'bench'@'127.0.0.1' IDENTIFIED BY '$PASSWORD';
+GRANT ALL ON bench.* TO 'bench'@'127.0.0.1';
+SQL
+
+LOCAL=$ROOT/build/bench-mariadb/varnel.ini
+WAN=$ROOT/build/bench-mariadb/varnel-wan.ini
+(umask 077
+ printf '[database]\nhost=localhost\nsocket=%s\nname=bench\nuser=root\n' "$("$ROOT/scripts/db.sh" socket)" >"$LOCAL"
+ printf '[database]\nhost=127.0.0.1\nport=%s\nname=bench\nuser=bench\npassword=%s\n' "$PROXY_PORT" "$PASSWORD" >"$WAN")
+
+python3 "$ROOT/bench/wanproxy.py" "$PROXY_PORT" "$VARNEL_DB_PORT" "$CONTROL_PORT" "$DELAY_MS" >"$VARNEL_DB_DIR/proxy.log" 2>&1 &
+PROXY_PID=$!
+for _ in $(seq 1 50); do grep -q ready "$VARNEL_DB_DIR/proxy.log" && break; sleep 0.1; done
+grep -q ready "$VARNEL_DB_DIR/proxy.log" || { cat "$VARNEL_DB_DIR/proxy.log" >&2; exit 1; }
+
+"$ROOT/build/bench/dashboard_bench" "$LOCAL" "$WAN" "$CONTROL_PORT"

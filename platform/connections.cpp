@@ -35,6 +35,9 @@ DatabaseSettings configure(QSqlDatabase& db, Conn conn)
     db.setConnectOptions(connectOptions(conn, s));
     return s;
 }
+
+quint64 links[3] = {};
+quint64 linksOpened = 0;
 }  // namespace
 
 QString Connections::name(Conn conn)
@@ -60,6 +63,7 @@ QSqlDatabase Connections::open(Conn conn)
         const QString refusal = DbTls::refusal(e.nativeErrorCode(), text, s.host);
         throw DbError(refusal.isEmpty() ? text : refusal, e.nativeErrorCode());
     }
+    links[int(conn)] = ++linksOpened;
     return db;
 }
 
@@ -67,6 +71,7 @@ void Connections::discard(Conn conn)
 {
     const QString connName = name(conn);
     if (QSqlDatabase::contains(connName)) QSqlDatabase::database(connName, false).close();
+    links[int(conn)] = 0;
 }
 
 void Connections::closeAll()
@@ -86,4 +91,9 @@ bool Connections::isLinkError(const QString& nativeCode)
     // and the server's own "connection was killed" / idle disconnect.
     static const QStringList codes{"2002", "2003", "2006", "2013", "2055", "1927", "4031"};
     return codes.contains(nativeCode);
+}
+
+quint64 Connections::link(Conn conn)
+{
+    return links[int(conn)];
 }

@@ -15,6 +15,9 @@ QSqlDatabase open(Conn conn);
 void discard(Conn conn);
 void closeAll();
 bool isOpen(Conn conn);
+// The number of the link the connection runs on, new at every opening (0 while closed), so that what was
+// made on an earlier link, such as a prepared statement, can tell that it is gone.
+quint64 link(Conn conn);
 // True for the client error codes that mean the link to the server is gone.
 bool isLinkError(const QString& nativeCode);
 }  // namespace Connections

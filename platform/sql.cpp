@@ -1,7 +1,9 @@
 #include "platform/sql.h"
 
 #include "platform/dberror.h"
+#include "platform/sqlstatements.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 
@@ -11,30 +13,65 @@ DbError errorOf(const QSqlError& e)
     return DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
 }
 
-enum class Stage { Done, Prepare, Execute };
+enum class Outcome { Done, NotRun, Failed };
 
-// Where a statement failed: a failed prepare has run nothing on the server.
-Stage tryExec(QSqlQuery& q, const QString& statement, const QVariantList& values, bool prepared)
+// The driver resets a prepared statement on the server before every execution; a link found dead then has
+// run nothing, like one found dead while preparing.
+bool failedBeforeRunning(const QSqlError& e)
 {
-    if (!prepared) return q.exec(statement) ? Stage::Done : Stage::Execute;
-    if (!q.prepare(statement)) return Stage::Prepare;
-    for (const QVariant& v : values) q.addBindValue(v);
-    return q.exec() ? Stage::Done : Stage::Execute;
+    return e.driverText().endsWith(QCoreApplication::translate("QMYSQLResult", "Unable to reset statement"));
+}
+
+Outcome execPrepared(QSqlQuery& q, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+    if (q.exec()) return Outcome::Done;
+    return failedBeforeRunning(q.lastError()) ? Outcome::NotRun : Outcome::Failed;
+}
+
+// A statement of this text prepared earlier on the current link, or a new one. A kept statement is taken only
+// with as many values as it was last run with, so no value of an earlier run can stay bound.
+Outcome runPrepared(QSqlQuery& q, Conn conn, const QString& statement, const QVariantList& values)
+{
+    const QSqlDatabase db = Connections::open(conn);
+    if (std::optional<QSqlQuery> kept = SqlStatements::take(conn, statement);
+        kept && kept->boundValues().size() == values.size()) {
+        q = std::move(*kept);
+        return execPrepared(q, values);
+    }
+    q = QSqlQuery(db);
+    if (!q.prepare(statement)) return Outcome::NotRun;
+    return execPrepared(q, values);
 }
 
 // A lost link is reported once; the connection is closed so that it opens again. When the statement cannot
-// have run (the link was found gone while preparing it, or before it was sent), it is sent again once on a
-// new link.
+// have run (the link was found gone while preparing or resetting it, or before it was sent), it is sent again
+// once on a new link. Prepared statements stay with their link for the next run of the same text.
 QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, bool prepared)
 {
     for (int attempt = 0;; ++attempt) {
-        QSqlQuery q(Connections::open(conn));
-        const Stage failed = tryExec(q, statement, values, prepared);
-        if (failed == Stage::Done) return q;
+        QSqlQuery q;
+        Outcome outcome = Outcome::Done;
+        if (prepared) {
+            outcome = runPrepared(q, conn, statement, values);
+            if (outcome == Outcome::Done) return SqlStatements::lend(conn, statement, std::move(q));
+        } else {
+            q = QSqlQuery(Connections::open(conn));
+            if (q.exec(statement)) return q;
+            outcome = Outcome::Failed;
+        }
         const QSqlError e = q.lastError();
+        // Kept statements whose tables changed beyond what the server re-prepares by itself, or a server whose
+        // room for prepared statements (shared by every workstation) is full: let ours go and prepare anew.
+        if ((e.nativeErrorCode() == "1615" || e.nativeErrorCode() == "1461") && attempt == 0) {
+            SqlStatements::forget(conn);
+            continue;
+        }
         if (!Connections::isLinkError(e.nativeErrorCode())) throw errorOf(e);
+        // Closed first: statements of a closed link are let go without a word to the dead server.
         Connections::discard(conn);
-        const bool notRun = failed == Stage::Prepare || e.nativeErrorCode() == "2006";
+        SqlStatements::forget(conn);
+        const bool notRun = outcome == Outcome::NotRun || e.nativeErrorCode() == "2006";
         if (attempt > 0 || !notRun) throw errorOf(e);
     }
 }

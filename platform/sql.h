@@ -1,6 +1,8 @@
 #pragma once
 // Every statement of the program goes through here: prepared, with every value bound, never pasted into the
-// text. A refused statement throws DbError with the server's message.
+// text. A refused statement throws DbError with the server's message. Each connection keeps the statements it
+// has prepared and runs them again with new values (one round trip less each time); the query returned is the
+// caller's alone for as long as the caller keeps a copy of it, whatever else runs meanwhile.
 #include "platform/connections.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,7 @@
-// The shared data mechanisms against the real server: bound statements, the server's errors, the one-row
-// record, the lists, and a connection that survives a server restart.
+// The shared data mechanisms against the real server: bound statements, the server's errors, prepared
+// statements kept per link, the one-row record, the lists, and a connection that survives a server restart.
 #include "platform/coderadiogroup.h"
+#include "platform/connections.h"
 #include "platform/dberror.h"
 #include "platform/inputmask.h"
 #include "platform/listmodel.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <functional>
 
@@ -83,6 +86,14 @@ std::function<void()> bindKind(const QString& kind, const QString& column, Recor
 class TestDatabaseMechanisms : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> db;
+
+    // Statements this connection's session has prepared so far.
+    static int preparedOn(Conn conn)
+    {
+        return Sql::scalar(conn, "select variable_value from information_schema.session_status"
+                                 " where variable_name = 'COM_STMT_PREPARE'")
+            .toInt();
+    }
 
 private slots:
     void initTestCase() { db = std::make_unique<TestDatabase>("database"); }
@@ -330,6 +341,83 @@ private slots:
         QCOMPARE(list.find("CodTipo", 345), 344);
     }
 
+    // A statement is prepared once on a link and run again with new values; a new link prepares it anew.
+    void statementIsPreparedOncePerLink()
+    {
+        const QString statement = "select Descricao from TipoChamados where CodTipo = ?";
+        db->exec("delete from TipoChamados");
+        db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (1, 'UM', 0), (2, 'DOIS', 0)");
+        const int before = preparedOn(Conn::DbRemoto);
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {1}).toString(), QString("UM"));
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {2}).toString(), QString("DOIS"));
+        QVERIFY(!Sql::scalar(Conn::DbRemoto, statement, {3}).isValid());
+        QCOMPARE(preparedOn(Conn::DbRemoto) - before, 1);
+
+        Connections::closeAll();
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {2}).toString(), QString("DOIS"));
+    }
+
+    // A result the caller still holds is its own: the same statement run meanwhile, even inside a loop over
+    // it, gets a statement of its own; one left half read does not spoil the next run.
+    void heldResultIsNeverOverwritten()
+    {
+        db->exec("delete from TipoChamados");
+        for (int i = 1; i <= 5; ++i)
+            db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (?, ?, 0)", {i, QString::number(i)});
+        const QString statement = "select CodTipo from TipoChamados where CodTipo >= ? order by CodTipo";
+        QStringList pairs;
+        QSqlQuery outer = Sql::exec(Conn::UniConnection1, statement, {4});
+        while (outer.next()) {
+            QSqlQuery inner = Sql::exec(Conn::UniConnection1, statement, {outer.value(0)});
+            while (inner.next()) pairs << outer.value(0).toString() + inner.value(0).toString();
+        }
+        QCOMPARE(pairs, (QStringList{"44", "45", "55"}));
+        QCOMPARE(outer.size(), 2);
+
+        QSqlQuery halfRead = Sql::exec(Conn::UniConnection1, statement, {1});
+        QVERIFY(halfRead.next());
+        halfRead = QSqlQuery();
+        QSqlQuery again = Sql::exec(Conn::UniConnection1, statement, {1});
+        QCOMPARE(again.size(), 5);
+        QStringList codes;
+        while (again.next()) codes << again.value(0).toString();
+        QCOMPARE(codes, (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
+    void keptStatementReportsItsOwnRun()
+    {
+        db->exec("delete from cadsolicitante");
+        const QString insert = "insert into cadsolicitante (codcli, nome) values (?, ?)";
+        const QVariant first = Sql::exec(Conn::MySqlDatabase1, insert, {41, "A"}).lastInsertId();
+        QSqlQuery second = Sql::exec(Conn::MySqlDatabase1, insert, {42, "B"});
+        QVERIFY(second.lastInsertId().toInt() > first.toInt());
+        QCOMPARE(second.numRowsAffected(), 1);
+        QCOMPARE(Sql::exec(Conn::MySqlDatabase1, "update cadsolicitante set nome = ? where codcli > ?", {"C", 0})
+                     .numRowsAffected(),
+                 2);
+        QCOMPARE(db->scalar("select group_concat(codcli, nome order by codcli) from cadsolicitante").toString(),
+                 QString("41C,42C"));
+    }
+
+    // A value missing from a kept statement's run is refused, never taken from its earlier run.
+    void keptStatementNeverReusesEarlierValues()
+    {
+        const QString statement = "select ? + ?";
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, statement, {1, 2}).toInt(), 3);
+        QVERIFY_THROWS_EXCEPTION(DbError, Sql::scalar(Conn::UniConnection1, statement, {5}));
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, statement, {5, 5}).toInt(), 10);
+    }
+
+    // The server's room for prepared statements is shared by every workstation; when it is full, a connection
+    // lets its kept statements go and the statement still runs.
+    void fullServerTakesBackKeptStatements()
+    {
+        PrivateServer server(db->settingsFile());
+        Sql::exec(Conn::UniConnection1, "set global max_prepared_stmt_count = 3");
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(Sql::scalar(Conn::UniConnection1, QString("select ? + 1 as c%1").arg(i), {i}).toInt(), i + 1);
+    }
+
     // The server stops and starts while the program runs: the statement in between fails with the server's
     // message, the next one after the restart works on a new link.
     void connectionSurvivesServerRestart()
@@ -346,6 +434,48 @@ private slots:
         server.stop();
         server.start();
         QCOMPARE(Sql::scalar(Conn::UniConnection1, "select 3 + ?", {1}).toInt(), 4);
+    }
+
+    // A statement kept from before a restart is found dead before it runs, and is run on a new link; a result
+    // still held from the old link ends there instead of reading a closed link.
+    void keptStatementSurvivesServerRestart()
+    {
+        // Over TCP, as a remote server is reached: a dead link shows there only when its answer is awaited.
+        PrivateServer server(db->settingsFile());
+        Sql::exec(Conn::UniConnection1, "create user tcp@'127.0.0.1'");
+        Sql::exec(Conn::UniConnection1, "grant all on *.* to tcp@'127.0.0.1'");
+        const int port = Sql::scalar(Conn::UniConnection1, "select @@port").toInt();
+        QSettings settings(db->settingsFile(), QSettings::IniFormat);
+        const auto restore = qScopeGuard([&] {
+            settings.setValue("database/host", "localhost");
+            settings.setValue("database/user", "root");
+        });
+        settings.setValue("database/host", "127.0.0.1");
+        settings.setValue("database/port", port);
+        settings.setValue("database/user", "tcp");
+        settings.remove("database/socket");
+        settings.sync();
+        Connections::closeAll();
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, "select current_user()").toString(), QString("tcp@127.0.0.1"));
+
+        const QString statement = "select 10 + ?";
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {1}).toInt(), 11);
+        const int prepared = preparedOn(Conn::DbRemoto);
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {2}).toInt(), 12);
+        QCOMPARE(preparedOn(Conn::DbRemoto), prepared);
+        QSqlQuery held = Sql::exec(Conn::DbRemoto, "select 20 + ?", {0});
+
+        server.stop();
+        server.start();
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {3}).toInt(), 13);
+        QVERIFY(!held.next());
+        QVERIFY(held.lastError().isValid());
+        held = QSqlQuery();
+
+        server.stop();
+        QVERIFY_THROWS_EXCEPTION(DbError, Sql::scalar(Conn::DbRemoto, statement, {4}));
+        server.start();
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, statement, {5}).toInt(), 15);
     }
 };
 

@@ -1,0 +1,63 @@
+// The dashboard's three counters read in one statement give what the three single counts give, for the master
+// user and for the others.
+#include "app/dashboardqueries.h"
+#include "platform/sql.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+
+class TestDashboardQueries : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+
+    void addTicket(int id, const QVariant& daysFromToday, int responsible, int client = 1, bool closed = false)
+    {
+        db->exec("insert into CadChamados (CodChamado, codcli, Tipo, codresponsavel, DtPrevisao, DtEncerrado)"
+                 " values (?, ?, 1, ?, current_date + interval ? day, if(?, current_date, null))",
+                 {id, client, responsible, daysFromToday, closed});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<TestDatabase>("dashboardqueries");
+        db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (1, 'DUVIDA', 1)");
+        db->exec("insert into cadcliente (codcli, cliente, Ativo) values (1, 'CLIENTE', 'S')");
+        addTicket(1, -1, 5);                 // overdue
+        addTicket(2, -9, 5);                 // overdue
+        addTicket(3, 0, 5);                  // today
+        addTicket(4, 3, 5);                  // ahead
+        addTicket(5, QVariant(), 5);         // no forecast: open only
+        addTicket(6, 0, 7);                  // someone else's
+        addTicket(7, -1, 5, 1, true);        // closed
+        addTicket(8, -1, 5, 99);             // client deleted
+    }
+
+    void oneStatementCountsAsTheThree_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QList<int>>("expected");  // open, today, overdue
+        QTest::newRow("master") << "1" << QList<int>{6, 2, 2};
+        QTest::newRow("responsible user") << "5" << QList<int>{5, 1, 2};
+        QTest::newRow("user without tickets") << "12" << QList<int>{0, 0, 0};
+    }
+    void oneStatementCountsAsTheThree()
+    {
+        QFETCH(QString, user);
+        QFETCH(QList<int>, expected);
+        const bool master = user == "1";
+        const QVariantList values = master ? QVariantList{} : QVariantList{user};
+        const auto row = Sql::firstRow(Conn::UniConnection1, DashboardQueries::counters(master), values);
+        QVERIFY(row.has_value());
+        const QList<int> together{row->value("qt").toInt(), row->value("hoje").toInt(), row->value("atraso").toInt()};
+        QCOMPARE(together, expected);
+
+        using DashboardQueries::Due;
+        QList<int> apart;
+        for (Due due : {Due::Any, Due::Today, Due::Overdue})
+            apart << Sql::scalar(Conn::UniConnection1, DashboardQueries::counter(due, master), values).toInt();
+        QCOMPARE(apart, expected);
+    }
+};
+
+VARNEL_TEST_MAIN(TestDashboardQueries)
+#include "tst_dashboardqueries.moc"
