@@ -3,6 +3,7 @@
 #include "platform/command.h"
 #include "platform/format.h"
 #include "platform/grid.h"
+#include "platform/inputmask.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/textcase.h"
@@ -20,7 +21,7 @@
 namespace {
 // The grid's columns; the list reads no more than it shows.
 const QString kListColumns = "codcli, cnpj, cliente, fantasia, tel1, tel2, tel3, cidade, uf, bairro, endereco, numero, cep";
-const QString kPhoneMask = "(99)00000-0000;_";
+const QString kPhoneMask = "!\\(99\\)00000-0000;1;_";
 
 QLineEdit* panelField(QFormLayout* form, const QString& caption, const QString& name, bool editable)
 {
@@ -140,7 +141,7 @@ void ClientQuickSearch::buildCorrectionPanel()
     for (const auto& field : fields) {
         QLineEdit* edit = panelField(field.form, field.caption, field.name, field.editable);
         const QString column = field.column;
-        if (column.startsWith("tel")) edit->setInputMask(kPhoneMask);
+        if (column.startsWith("tel")) InputMask::apply(edit, kPhoneMask);
         if (column == "email") {
             TextCase::forceLower(edit);
             edit->setMaxLength(160);

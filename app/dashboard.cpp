@@ -177,12 +177,10 @@ void TicketDashboard::refreshCounters()
     const Session& session = Session::current();
     const bool master = session.isMaster();
     const QVariantList user = master ? QVariantList{} : QVariantList{session.codUsuario};
-    using DashboardQueries::Due;
-    const std::pair<Due, QLabel*> counters[] = {{Due::Any, lblAbertos}, {Due::Today, lblHoje}, {Due::Overdue, lblAtraso}};
-    for (const auto& [due, label] : counters) {
-        const QVariant qt = Sql::scalar(Conn::UniConnection1, DashboardQueries::counter(due, master), user);
-        label->setText(Format::number(qt.toDouble(), "00"));
-    }
+    const QSqlRecord n = *Sql::firstRow(Conn::UniConnection1, DashboardQueries::counters(master), user);
+    lblAbertos->setText(Format::number(n.value("qt").toDouble(), "00"));
+    lblHoje->setText(Format::number(n.value("hoje").toDouble(), "00"));
+    lblAtraso->setText(Format::number(n.value("atraso").toDouble(), "00"));
 }
 
 void TicketDashboard::startTimedReload()

@@ -13,15 +13,6 @@ const QString kListColumns =
 const QString kSummaryColumns = "SELECT TipoChamados.Descricao, COUNT(*) AS qtde";
 }  // namespace
 
-QString DashboardQueries::counter(Due due, bool master)
-{
-    QString s = "SELECT COUNT(*) AS qt" + kOpenJoined;
-    if (!master) s += " and codresponsavel = ?";
-    if (due == Due::Today) s += " and DtPrevisao = current_date";
-    if (due == Due::Overdue) s += " and DtPrevisao < current_date";
-    return s;
-}
-
 QString DashboardQueries::counters(bool master)
 {
     // A ticket without a forecast date counts as open only: its comparisons are NULL and add nothing.

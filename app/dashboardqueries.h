@@ -4,11 +4,8 @@
 #include <QString>
 
 namespace DashboardQueries {
-enum class Due { Any, Today, Overdue };
-
-// Counts the open tickets; for anyone but the master user only those he is responsible for (one bound value).
-QString counter(Due due, bool master);
-// The three counts in one statement: "qt" open, "hoje" due today, "atraso" overdue; bound as counter().
+// The open tickets counted in one statement: "qt" open, "hoje" due today, "atraso" overdue; for anyone but the
+// master user only those he is responsible for (one bound value).
 QString counters(bool master);
 QString allSummary();
 QString allList();

@@ -1,5 +1,4 @@
-// The dashboard's three counters read in one statement give what the three single counts give, for the master
-// user and for the others.
+// The dashboard's three counters, read in one statement, for the master user and for the others.
 #include "app/dashboardqueries.h"
 #include "platform/sql.h"
 #include "tests/support/testdb.h"
@@ -32,7 +31,7 @@ private slots:
         addTicket(8, -1, 5, 99);             // client deleted
     }
 
-    void oneStatementCountsAsTheThree_data()
+    void countsOpenTodayAndOverdue_data()
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QList<int>>("expected");  // open, today, overdue
@@ -40,7 +39,7 @@ private slots:
         QTest::newRow("responsible user") << "5" << QList<int>{5, 1, 2};
         QTest::newRow("user without tickets") << "12" << QList<int>{0, 0, 0};
     }
-    void oneStatementCountsAsTheThree()
+    void countsOpenTodayAndOverdue()
     {
         QFETCH(QString, user);
         QFETCH(QList<int>, expected);
@@ -50,12 +49,6 @@ private slots:
         QVERIFY(row.has_value());
         const QList<int> together{row->value("qt").toInt(), row->value("hoje").toInt(), row->value("atraso").toInt()};
         QCOMPARE(together, expected);
-
-        using DashboardQueries::Due;
-        QList<int> apart;
-        for (Due due : {Due::Any, Due::Today, Due::Overdue})
-            apart << Sql::scalar(Conn::UniConnection1, DashboardQueries::counter(due, master), values).toInt();
-        QCOMPARE(apart, expected);
     }
 };
 
