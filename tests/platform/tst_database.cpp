@@ -436,6 +436,34 @@ private slots:
         QCOMPARE(Sql::scalar(Conn::UniConnection1, "select 3 + ?", {1}).toInt(), 4);
     }
 
+    // After a restart (or an idle time-out) a record opens, takes a new row and saves, and a list opens, on a
+    // connection that was open before: the table's columns are read through the same reconnecting path.
+    void recordAndListOpenAfterServerRestart()
+    {
+        PrivateServer server(db->settingsFile());
+        Sql::exec(Conn::MySqlDatabase1,
+                  "create table grupo (codgrupo int auto_increment primary key, descricao varchar(20))");
+        server.stop();
+        server.start();
+
+        TableRecord r(Conn::MySqlDatabase1, "grupo", "codgrupo", {"descricao"});
+        QLineEdit name;
+        r.bind(&name, "descricao");
+        r.open();
+        r.append();
+        QTest::keyClicks(&name, "RECEITAS");
+        r.post();
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, "select descricao from grupo where codgrupo = ?", {r.key()})
+                     .toString(),
+                 QString("RECEITAS"));
+
+        server.stop();
+        server.start();
+        SqlListModel list({{"codgrupo", "Código"}, {"descricao", "Grupo"}});
+        list.open(Conn::MySqlDatabase1, "select codgrupo, descricao from grupo where descricao = ?", {"RECEITAS"});
+        QCOMPARE(list.totalRows(), 1);
+    }
+
     // A statement kept from before a restart is found dead before it runs, and is run on a new link; a result
     // still held from the old link ends there instead of reading a closed link.
     void keptStatementSurvivesServerRestart()
