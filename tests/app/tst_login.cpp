@@ -37,6 +37,28 @@ struct Attempt {
 };
 }  // namespace
 
+// Points the program at a port where nobody listens, and back at the test server when it goes.
+class UnreachableServer {
+public:
+    explicit UnreachableServer(const QString& settingsFile) : settings_(settingsFile, QSettings::IniFormat)
+    {
+        settings_.setValue("database/host", "127.0.0.1");
+        settings_.setValue("database/port", 1);
+        settings_.sync();
+        Connections::closeAll();
+    }
+    ~UnreachableServer()
+    {
+        settings_.setValue("database/host", "localhost");
+        settings_.remove("database/port");
+        settings_.sync();
+        Connections::closeAll();
+    }
+
+private:
+    QSettings settings_;
+};
+
 class TestLogin : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> db;
@@ -217,11 +239,7 @@ private slots:
             }
         } noActivation;
         main->installEventFilter(&noActivation);
-        QSettings s(db->settingsFile(), QSettings::IniFormat);
-        s.setValue("database/host", "127.0.0.1");
-        s.setValue("database/port", 1);
-        s.sync();
-        Connections::closeAll();
+        const UnreachableServer unreachable(db->settingsFile());
         ScriptedMessages messages;
         messages.expect(MessageIcon::Error, "Can't connect");  // the client list of the show step
         messages.expect(MessageIcon::Error, "Can't connect");  // the server clock of the dialog
@@ -237,10 +255,6 @@ private slots:
         main->removeEventFilter(&noActivation);
         QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
         QVERIFY(!main->isVisible());  // no login, no program
-        s.setValue("database/host", "localhost");
-        s.remove("database/port");
-        s.sync();
-        Connections::closeAll();
     }
 
     void refusedAccountEndsTheProgramBeforeAnythingElse()
@@ -299,11 +313,7 @@ private slots:
     // ends the program, so nobody works without a login.
     void unreachableServerStillAsksForLoginAndEndsOnCancel()
     {
-        QSettings s(db->settingsFile(), QSettings::IniFormat);
-        s.setValue("database/host", "127.0.0.1");
-        s.setValue("database/port", 1);
-        s.sync();
-        Connections::closeAll();
+        const UnreachableServer unreachable(db->settingsFile());
         ScriptedMessages messages;
         messages.expect(MessageIcon::Error, "Can't connect");  // the client list of the show step
         messages.expect(MessageIcon::Error, "Can't connect");  // the server clock of the dialog
@@ -321,10 +331,6 @@ private slots:
         QVERIFY(messages.allAnswered());
         QVERIFY(messages.unexpected().isEmpty());
         QVERIFY(!main->isVisible());
-        s.setValue("database/host", "localhost");
-        s.remove("database/port");
-        s.sync();
-        Connections::closeAll();
     }
 
     void logoffReplacesUserAndCancelEndsProgram()
