@@ -1,0 +1,95 @@
+#include "clients/creditqueries.h"
+
+#include "platform/money.h"
+#include "platform/sql.h"
+
+namespace {
+const QString kJoined = " FROM contasreceber, cadmoeda, cadcliente WHERE cadcliente.codcli = contasreceber.codcli";
+// Post-dated cheques are left out by keeping the statuses CD1 and CD2 and receivables without a status.
+const QString kChequeKept =
+    "(contasreceber.StatusCH IN ('CD1', 'CD2') OR contasreceber.StatusCH IS NULL)";
+
+bool leavesOutPostDated(CreditView view)
+{
+    return view == CreditView::PostDatedLeftOut;
+}
+
+bool settledByOrigin(CreditView view)
+{
+    return view != CreditView::Picked;
+}
+
+QString openCondition(CreditView view)
+{
+    return leavesOutPostDated(view) ? "contasreceber.dtquitacao IS NULL AND " + kChequeKept
+                                    : QString("contasreceber.dtquitacao IS NULL");
+}
+
+QString maxDelay(CreditView view)
+{
+    if (!settledByOrigin(view))
+        return "MAX(DATEDIFF(IFNULL(contasreceber.dtquitacao, current_date), contasreceber.dtvencimento))";
+    const QString kept = leavesOutPostDated(view) ? kChequeKept : QString("TRUE");
+    return "MAX(CASE WHEN " + kept + " THEN DATEDIFF(contasreceber.dtquitacao, contasreceber.dtvencimento) END)";
+}
+
+CreditInstallment installment(const QSqlQuery& q)
+{
+    CreditInstallment i;
+    i.avulso = q.value("avulso").toString() == "S";
+    i.codrec = q.value("codrec").toLongLong();
+    i.numped = q.value("numped").toLongLong();
+    i.moeda = q.value("moeda").toString();
+    i.dtfaturamento = q.value("dtfaturamento").toDate();
+    i.dtvencimento = q.value("dtvencimento").toDate();
+    if (!q.value("dias").isNull()) i.dias = q.value("dias").toInt();
+    i.vlliq = Money::fromStored(q.value("vlliq").toDouble());
+    return i;
+}
+}  // namespace
+
+QString CreditQueries::totals(CreditView view)
+{
+    const QString overdue = openCondition(view) + " AND contasreceber.dtvencimento < current_date";
+    return "SELECT COALESCE(SUM(contasreceber.vlliq), 0) AS compras,"
+           " COALESCE(SUM(CASE WHEN " + openCondition(view) + " THEN contasreceber.vlliq END), 0) AS aberto,"
+           " COALESCE(SUM(CASE WHEN " + overdue + " THEN contasreceber.vlliq END), 0) AS atraso,"
+           " COALESCE(SUM(CASE WHEN " + overdue + " THEN 1 ELSE 0 END), 0) AS qtatraso,"
+           " COALESCE(SUM(CASE WHEN contasreceber.dtquitacao IS NOT NULL THEN contasreceber.vlliq END), 0) AS quitado,"
+           " COALESCE(" + maxDelay(view) + ", 0) AS maxatraso" +
+           kJoined + " AND contasreceber.moeda = cadmoeda.codmoeda AND contasreceber.codcli = ?";
+}
+
+QString CreditQueries::installments(CreditView view)
+{
+    const QString columns =
+        "SELECT %1 AS quitada, contasreceber.avulso, contasreceber.codrec, contasreceber.numped, cadmoeda.moeda,"
+        " %2 AS dtfaturamento, contasreceber.dtvencimento, DATEDIFF(%3, contasreceber.dtvencimento) AS dias,"
+        " contasreceber.vlliq";
+    const QString settledCurrency = settledByOrigin(view) ? "contasreceber.moedaorig" : "contasreceber.moeda";
+    return columns.arg("0", "contasreceber.dtfaturamento", "current_date") + kJoined +
+           " AND contasreceber.moeda = cadmoeda.codmoeda AND contasreceber.vlliq > 0 AND " + openCondition(view) +
+           " AND contasreceber.codcli = ?"
+           " UNION ALL " +
+           columns.arg("1", "contasreceber.dtquitacao", "contasreceber.dtquitacao") + kJoined + " AND " +
+           settledCurrency +
+           " = cadmoeda.codmoeda AND contasreceber.vlliq > 0 AND contasreceber.dtquitacao IS NOT NULL"
+           " AND contasreceber.codcli = ?"
+           " ORDER BY quitada, dias DESC, codrec";
+}
+
+CreditFigures CreditQueries::load(qint64 codcli, CreditView view)
+{
+    CreditFigures f;
+    if (const auto row = Sql::firstRow(Conn::UniConnection1, totals(view), {codcli})) {
+        f.purchases = Money::fromStored(row->value("compras").toDouble());
+        f.openTotal = Money::fromStored(row->value("aberto").toDouble());
+        f.overdueTotal = Money::fromStored(row->value("atraso").toDouble());
+        f.overdueCount = row->value("qtatraso").toInt();
+        f.settledTotal = Money::fromStored(row->value("quitado").toDouble());
+        f.maxDelay = row->value("maxatraso").toInt();
+    }
+    QSqlQuery q = Sql::exec(Conn::UniConnection1, installments(view), {codcli, codcli});
+    while (q.next()) (q.value("quitada").toInt() == 0 ? f.open : f.settled).append(installment(q));
+    return f;
+}
