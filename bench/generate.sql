@@ -40,12 +40,12 @@ INSERT INTO cadmoeda (codmoeda, moeda, tipo) VALUES
 -- Client 150000: 2,000 installments over five years, the older half settled, some post-dated cheques.
 INSERT INTO contasreceber (codcli, numped, avulso, parcela, dtvencimento, dtfaturamento, dtquitacao, vlliq, moeda,
                            moedaorig, StatusCH)
-  SELECT 150000, IF(seq MOD 7 = 0, 0, 100000 + seq DIV 4), IF(seq MOD 7 = 0, 'S', 'N'), 1 + seq MOD 4,
-         CURRENT_DATE - INTERVAL (1000 - seq) DAY, CURRENT_DATE - INTERVAL (1030 - seq) DAY,
-         IF(seq <= 1000, CURRENT_DATE - INTERVAL (1000 - seq - seq MOD 11) DAY, NULL),
-         10 + (seq MOD 500) / 4, 1 + seq MOD 5, 1 + (seq + 1) MOD 5,
-         IF(seq MOD 5 = 1, ELT(1 + seq MOD 3, 'CD1', 'CD2', 'PRE'), NULL)
-  FROM seq_1_to_2000;
+  SELECT 150000, IF(n MOD 7 = 0, 0, 100000 + n DIV 4), IF(n MOD 7 = 0, 'S', 'N'), 1 + n MOD 4,
+         CURRENT_DATE - INTERVAL (1000 - n) DAY, CURRENT_DATE - INTERVAL (1030 - n) DAY,
+         IF(n <= 1000, CURRENT_DATE - INTERVAL (1000 - n - n MOD 11) DAY, NULL),
+         10 + (n MOD 500) / 4, 1 + n MOD 5, 1 + (n + 1) MOD 5,
+         IF(n MOD 5 = 1, ELT(1 + n MOD 3, 'CD1', 'CD2', 'PRE'), NULL)
+  FROM (SELECT CAST(seq AS SIGNED) AS n FROM seq_1_to_2000) s;
 
 INSERT INTO contasreceber (codcli, numped, avulso, parcela, dtvencimento, dtfaturamento, dtquitacao, vlliq, moeda,
                            moedaorig)

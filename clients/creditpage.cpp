@@ -96,7 +96,7 @@ void ClientCreditPage::load(qint64 codcli)
 {
     figures_ = CreditQueries::load(codcli, CreditView::Picked);
     codcli_ = codcli;
-    show(figures_);
+    showFigures(figures_);
     const qint64 limit = limit_ ? limit_() : 0;
     balance_ = limit > 0 ? limit - figures_.openTotal : 0;
     lblSaldo_->setText(Money::shown(balance_));
@@ -108,14 +108,14 @@ void ClientCreditPage::clear()
     codcli_ = 0;
     balance_ = 0;
     figures_ = {};
-    show(figures_);
+    showFigures(figures_);
     for (QLabel* l : {lblTotalCompras_, lblTotalAberto_, lblLimiteUtilizado_, lblTotalAtraso_, lblQtAtrasados_,
                       lblTotalQuitado_, lblMaximoAtraso_, lblSaldo_})
         l->clear();
     btnImprimir_->setEnabled(false);
 }
 
-void ClientCreditPage::show(const CreditFigures& f)
+void ClientCreditPage::showFigures(const CreditFigures& f)
 {
     lblTotalCompras_->setText(Money::shown(f.purchases));
     lblTotalAberto_->setText(Money::shown(f.openTotal));
@@ -150,7 +150,7 @@ void ClientCreditPage::btnImprimirClick()
     const bool chequesOut = CheckBox1_->isChecked();
     if (chequesOut) {
         figures_ = CreditQueries::load(codcli_, CreditView::PostDatedLeftOut);
-        show(figures_);
+        showFigures(figures_);
     }
     const bool openOnly = Messages::ask(CreditReport::kOpenOnlyQuestion);
     TextReport report(CreditReport::settings());
@@ -158,6 +158,6 @@ void ClientCreditPage::btnImprimirClick()
     report.close();
     if (chequesOut) {
         figures_ = CreditQueries::load(codcli_, CreditView::AfterPostDatedPrint);
-        show(figures_);
+        showFigures(figures_);
     }
 }

@@ -38,7 +38,7 @@ signals:
 
 private:
     QLabel* figure(QGridLayout* grid, int row, int column, const QString& caption, const char* name);
-    void show(const CreditFigures& f);
+    void showFigures(const CreditFigures& f);
 
     std::function<qint64()> limit_;
     qint64 codcli_ = 0;

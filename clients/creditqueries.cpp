@@ -33,17 +33,29 @@ QString maxDelay(CreditView view)
     return "MAX(CASE WHEN " + kept + " THEN DATEDIFF(contasreceber.dtquitacao, contasreceber.dtvencimento) END)";
 }
 
-CreditInstallment installment(const QSqlQuery& q)
+// The columns of the installment statement, looked up once per result rather than once per row and value.
+struct InstallmentColumns {
+    explicit InstallmentColumns(const QSqlRecord& r)
+        : quitada(r.indexOf("quitada")), avulso(r.indexOf("avulso")), codrec(r.indexOf("codrec")),
+          numped(r.indexOf("numped")), moeda(r.indexOf("moeda")), dtfaturamento(r.indexOf("dtfaturamento")),
+          dtvencimento(r.indexOf("dtvencimento")), dias(r.indexOf("dias")), vlliq(r.indexOf("vlliq"))
+    {
+    }
+    int quitada, avulso, codrec, numped, moeda, dtfaturamento, dtvencimento, dias, vlliq;
+};
+
+CreditInstallment installment(const QSqlQuery& q, const InstallmentColumns& c)
 {
     CreditInstallment i;
-    i.avulso = q.value("avulso").toString() == "S";
-    i.codrec = q.value("codrec").toLongLong();
-    i.numped = q.value("numped").toLongLong();
-    i.moeda = q.value("moeda").toString();
-    i.dtfaturamento = q.value("dtfaturamento").toDate();
-    i.dtvencimento = q.value("dtvencimento").toDate();
-    if (!q.value("dias").isNull()) i.dias = q.value("dias").toInt();
-    i.vlliq = Money::fromStored(q.value("vlliq").toDouble());
+    i.avulso = q.value(c.avulso).toString() == "S";
+    i.codrec = q.value(c.codrec).toLongLong();
+    i.numped = q.value(c.numped).toLongLong();
+    i.moeda = q.value(c.moeda).toString();
+    i.dtfaturamento = q.value(c.dtfaturamento).toDate();
+    i.dtvencimento = q.value(c.dtvencimento).toDate();
+    const QVariant dias = q.value(c.dias);
+    if (!dias.isNull()) i.dias = dias.toInt();
+    i.vlliq = Money::fromStored(q.value(c.vlliq).toDouble());
     return i;
 }
 }  // namespace
@@ -90,6 +102,7 @@ CreditFigures CreditQueries::load(qint64 codcli, CreditView view)
         f.maxDelay = row->value("maxatraso").toInt();
     }
     QSqlQuery q = Sql::exec(Conn::UniConnection1, installments(view), {codcli, codcli});
-    while (q.next()) (q.value("quitada").toInt() == 0 ? f.open : f.settled).append(installment(q));
+    const InstallmentColumns columns(q.record());
+    while (q.next()) (q.value(columns.quitada).toInt() == 0 ? f.open : f.settled).append(installment(q, columns));
     return f;
 }
