@@ -1,5 +1,6 @@
 -- A database far larger than the demo: 300,000 clients, 200,000 tickets of which 20,000 open, 400,000
--- follow-up notes, 100,000 requesters. Rows come from the server's sequence tables.
+-- follow-up notes, 100,000 requesters, 40 sellers and 200,000 receivables, besides 2,000 installments of
+-- client 150000 for its credit page. Rows come from the server's sequence tables.
 SET NAMES utf8mb4;
 
 INSERT INTO TipoChamados (CodTipo, Descricao, Dias) VALUES
@@ -8,14 +9,51 @@ INSERT INTO CadSistemas (codsis, sistema) VALUES (1, 'VAREJO'), (2, 'ATACADO'), 
 INSERT INTO cadusuario (codusur, login, senha, perfil, codfunc, status)
   SELECT seq, CONCAT('TECNICO', seq), 'X', '1', seq, 'S' FROM seq_1_to_40;
 
-INSERT INTO cadcliente (codcli, cliente, fantasia, cnpj, cidade, uf, tel1, tel2, tel3, endereco, numero, bairro, cep, Ativo)
+INSERT INTO cadfunc (codfunc, nome, Apelido, ativo)
+  SELECT seq, CONCAT('VENDEDOR ', seq), IF(seq MOD 2 = 0, CONCAT('VEND', seq), NULL), 'S' FROM seq_1_to_40;
+
+-- Every searched column varies, so a prefix finds a handful of clients: CPF and IE from the code, the first
+-- phone from its last four digits, the address among five streets, eight cities, forty sellers.
+INSERT INTO cadcliente (codcli, cliente, fantasia, cnpj, cpf, rg, ie, cidade, uf, tel1, tel2, tel3, endereco, numero,
+                        bairro, cep, Ativo, CodFunc)
   SELECT seq,
          CONCAT('CLIENTE ', LPAD(seq, 6, '0'), ' COMERCIO LTDA'),
          CONCAT('LOJA ', seq),
          CONCAT(LPAD(seq MOD 100, 2, '0'), '.', LPAD(seq MOD 1000, 3, '0'), '.', LPAD(seq DIV 1000, 3, '0'), '/0001-', LPAD(seq MOD 97, 2, '0')),
-         'CAMPO GRANDE', 'MS', '(67)99999-0000', '', '', 'RUA TESTE', '100', 'CENTRO', '79.000-000',
-         IF(seq MOD 10 = 0, 'N', 'S')
+         CONCAT(SUBSTR(LPAD(seq, 9, '0'), 1, 3), '.', SUBSTR(LPAD(seq, 9, '0'), 4, 3), '.', SUBSTR(LPAD(seq, 9, '0'), 7, 3),
+                '-', LPAD(seq MOD 100, 2, '0')),
+         CAST(1000000 + (seq * 37) MOD 9000000 AS CHAR),
+         LPAD(seq, 9, '0'),
+         ELT(1 + seq MOD 8, 'CAMPO GRANDE', 'DOURADOS', 'TRES LAGOAS', 'CORUMBA', 'PONTA PORA', 'SAO PAULO', 'CURITIBA',
+             'VILA BELA DA SANTISSIMA TRINDADE'),
+         'MS',
+         CONCAT('(67)9', LPAD(seq MOD 10000, 4, '0'), '-', LPAD(seq DIV 10000, 4, '0')),
+         CONCAT('(67)3', LPAD(seq MOD 9973, 4, '0'), '-0000'), '',
+         CONCAT('RUA ', ELT(1 + seq MOD 5, 'DAS FLORES', 'BAHIA', 'SAO PAULO', 'XV DE NOVEMBRO', 'DOM AQUINO'), ' ', seq),
+         '100', 'CENTRO', '79.000-000',
+         IF(seq MOD 10 = 0, 'N', 'S'), 1 + seq MOD 40
   FROM seq_1_to_300000;
+
+INSERT INTO cadmoeda (codmoeda, moeda, tipo) VALUES
+  (1, 'DINHEIRO', 'DI'), (2, 'CHEQUE', 'CH'), (3, 'BOLETO', 'BO'), (4, 'CARTAO', 'CC'), (5, 'PROMISSORIA', 'PR');
+
+-- Client 150000: 2,000 installments over five years, the older half settled, some post-dated cheques.
+INSERT INTO contasreceber (codcli, numped, avulso, parcela, dtvencimento, dtfaturamento, dtquitacao, vlliq, moeda,
+                           moedaorig, StatusCH)
+  SELECT 150000, IF(n MOD 7 = 0, 0, 100000 + n DIV 4), IF(n MOD 7 = 0, 'S', 'N'), 1 + n MOD 4,
+         CURRENT_DATE - INTERVAL (1000 - n) DAY, CURRENT_DATE - INTERVAL (1030 - n) DAY,
+         IF(n <= 1000, CURRENT_DATE - INTERVAL (1000 - n - n MOD 11) DAY, NULL),
+         10 + (n MOD 500) / 4, 1 + n MOD 5, 1 + (n + 1) MOD 5,
+         IF(n MOD 5 = 1, ELT(1 + n MOD 3, 'CD1', 'CD2', 'PRE'), NULL)
+  FROM (SELECT CAST(seq AS SIGNED) AS n FROM seq_1_to_2000) s;
+
+INSERT INTO contasreceber (codcli, numped, avulso, parcela, dtvencimento, dtfaturamento, dtquitacao, vlliq, moeda,
+                           moedaorig)
+  SELECT 1 + (seq * 3) MOD 300000, seq, 'N', 1, CURRENT_DATE - INTERVAL (seq MOD 400) DAY,
+         CURRENT_DATE - INTERVAL (seq MOD 400 + 30) DAY,
+         IF(seq MOD 3 = 0, NULL, CURRENT_DATE - INTERVAL (seq MOD 380) DAY), 50 + seq MOD 300, 1 + seq MOD 5,
+         1 + seq MOD 5
+  FROM seq_1_to_200000;
 
 INSERT INTO cadsolicitante (codsolicitante, codcli, nome, ativo)
   SELECT seq, seq * 3, CONCAT('SOLICITANTE ', seq), 'S' FROM seq_1_to_100000;
@@ -35,4 +73,4 @@ INSERT INTO CadChamados (CodChamado, codcli, CNPJ, CodSolicitante, Tipo, codsis,
 INSERT INTO ChamadosItens (CodChamado, Data, Hora, Dizeres, CodUsuario, Usuario)
   SELECT 1 + seq MOD 200000, CURRENT_DATE, '11:00:00', 'ACOMPANHAMENTO', 1, 'TECNICO1' FROM seq_1_to_400000;
 
-ANALYZE TABLE CadChamados, cadcliente, TipoChamados, ChamadosItens, cadsolicitante;
+ANALYZE TABLE CadChamados, cadcliente, TipoChamados, ChamadosItens, cadsolicitante, cadfunc, cadmoeda, contasreceber;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, loads the large database into a private server of their own and runs them: every
-# action locally, and again through a loopback proxy that delays each direction by 25 ms (a 50 ms round trip).
+# Builds the benchmarks (VARNEL_BENCHES names some of them), loads the large database into a private server of
+# their own and runs them: every action locally, and again through a loopback proxy that delays each direction
+# by 25 ms (a 50 ms round trip).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export VARNEL_DB_DIR=$ROOT/build/bench-mariadb
 export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
-cmake --build "$ROOT/build" --target dashboard_bench
+cmake --build "$ROOT/build" -j2 --target dashboard_bench clients_bench
 "$ROOT/scripts/db.sh" start
 PROXY_PID=
 cleanup() {
@@ -15,7 +16,8 @@ cleanup() {
   "$ROOT/scripts/db.sh" stop
 }
 trap cleanup EXIT
-if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.CadChamados limit 1" >/dev/null 2>&1; then
+# A bench database of an earlier generator (without the receivables) is made again.
+if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contasreceber where codcli = 150000 limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/load-database.sh" bench 4729
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate.sql"
 fi
@@ -43,4 +45,8 @@ PROXY_PID=$!
 for _ in $(seq 1 50); do grep -q ready "$VARNEL_DB_DIR/proxy.log" && break; sleep 0.1; done
 grep -q ready "$VARNEL_DB_DIR/proxy.log" || { cat "$VARNEL_DB_DIR/proxy.log" >&2; exit 1; }
 
-"$ROOT/build/bench/dashboard_bench" "$LOCAL" "$WAN" "$CONTROL_PORT"
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench}
+for bench in $BENCHES; do
+  echo "== $bench"
+  "$ROOT/build/bench/$bench" "$LOCAL" "$WAN" "$CONTROL_PORT"
+done

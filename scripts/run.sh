@@ -38,4 +38,10 @@ INI
   )
 fi
 
+# A local database made by an earlier version gets the columns and indexes the program has since grown.
+if "$ROOT/scripts/db.sh" client -e "select 1 from varnel.cadusuario limit 1" >/dev/null 2>&1; then
+  "$ROOT/scripts/upgrade-database.sh" --defaults-file=/dev/null --socket="$("$ROOT/scripts/db.sh" socket)" -uroot \
+    --default-character-set=utf8mb4 varnel >/dev/null
+fi
+
 exec "$ROOT/build/app/varnel" --config "$CONFIG"

@@ -96,7 +96,7 @@ CREATE TABLE IF NOT EXISTS cadcliente (
   numero VARCHAR(8),
   complemento VARCHAR(70),
   bairro VARCHAR(30),
-  cidade VARCHAR(30),
+  cidade VARCHAR(40),
   uf VARCHAR(2),
   cep VARCHAR(15),
   codmunicipio INT,
@@ -297,7 +297,13 @@ CREATE TABLE IF NOT EXISTS cadcliente (
   KEY ix_cliente_cpf (cpf),
   KEY ix_cliente_fantasia (fantasia),
   KEY ix_cliente_ativo (Ativo, cliente),
-  KEY ix_cliente_func (CodFunc),
+  KEY ix_cliente_vendedor (CodFunc, cliente),
+  KEY ix_cliente_rg (rg),
+  KEY ix_cliente_ie (ie),
+  KEY ix_cliente_endereco (endereco),
+  KEY ix_cliente_tel1 (tel1),
+  KEY ix_cliente_tel2 (tel2),
+  KEY ix_cliente_cidade (cidade, cliente),
   KEY ix_cliente_municipio (codmunicipio)
 ) ENGINE=InnoDB ROW_FORMAT=DYNAMIC DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 SET SESSION innodb_strict_mode = ON;
@@ -428,7 +434,7 @@ CREATE TABLE IF NOT EXISTS cadfornec (
   numero VARCHAR(5),
   complemento VARCHAR(50),
   bairro VARCHAR(50),
-  cidade VARCHAR(30),
+  cidade VARCHAR(40),
   uf VARCHAR(2),
   cep VARCHAR(11),
   codmunicipio INT,
@@ -662,7 +668,7 @@ CREATE TABLE IF NOT EXISTS contasreceber (
   codusurbaixa INT,
   codvendedor INT,
   codbanco INT,
-  KEY ix_receber_cli (codcli),
+  KEY ix_receber_cli_quitacao (codcli, dtquitacao),
   KEY ix_receber_venc (dtvencimento),
   KEY ix_receber_ped (numped),
   KEY ix_receber_func (codfunc)

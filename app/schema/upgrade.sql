@@ -1,0 +1,20 @@
+-- Brings a database made by an earlier schema up to this one where a column has grown. Safe to run again:
+-- a column already as wide (or a table the database lacks) is left alone. Nullability, default and
+-- collation of the column are kept.
+
+-- The municipality lookups write whole city names: the longest have 32 characters.
+SET @sql = (SELECT CONCAT('ALTER TABLE `', TABLE_NAME, '` MODIFY `', COLUMN_NAME, '` VARCHAR(40) COLLATE ',
+                          COLLATION_NAME, IF(IS_NULLABLE = 'NO', ' NOT NULL', ' NULL'),
+                          IF(COLUMN_DEFAULT IS NULL, '', CONCAT(' DEFAULT ', COLUMN_DEFAULT)))
+            FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = 'cadcliente'
+              AND LOWER(COLUMN_NAME) = 'cidade' AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH < 40);
+SET @sql = IFNULL(@sql, 'DO 0');
+PREPARE widen FROM @sql; EXECUTE widen; DEALLOCATE PREPARE widen;
+
+SET @sql = (SELECT CONCAT('ALTER TABLE `', TABLE_NAME, '` MODIFY `', COLUMN_NAME, '` VARCHAR(40) COLLATE ',
+                          COLLATION_NAME, IF(IS_NULLABLE = 'NO', ' NOT NULL', ' NULL'),
+                          IF(COLUMN_DEFAULT IS NULL, '', CONCAT(' DEFAULT ', COLUMN_DEFAULT)))
+            FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = 'cadfornec'
+              AND LOWER(COLUMN_NAME) = 'cidade' AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH < 40);
+SET @sql = IFNULL(@sql, 'DO 0');
+PREPARE widen FROM @sql; EXECUTE widen; DEALLOCATE PREPARE widen;

@@ -1,0 +1,52 @@
+#pragma once
+// What the benchmarks share: best-of timing, draining a statement as a bare run does, and the cost meter that
+// counts an action's statements, prepares (the server's counters) and round trips (the delaying proxy's).
+#include <QSqlDatabase>
+#include <QString>
+#include <QTcpSocket>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+namespace Bench {
+constexpr int kRounds = 5;
+constexpr int kWanRounds = 3;
+
+using Work = std::function<void()>;
+
+// An action of a window beside the same statements run bare (rows fetched, nothing shown).
+struct Action {
+    const char* name;
+    Work window;
+    Work bare;
+};
+
+double bestOf(int rounds, const Work& work);
+void drain(const QString& statement, const QVariantList& values = {});
+// Every connection open on the current settings, so that no action pays for opening one.
+void openLinks();
+
+struct Costs {
+    long long statements = 0;
+    long long prepares = 0;
+    long long roundTrips = 0;
+};
+
+class CostMeter {
+public:
+    CostMeter(const QString& localSettings, quint16 controlPort);
+    Costs measure(const Work& work);
+
+private:
+    Costs read();
+
+    quint16 controlPort_;
+    QSqlDatabase status_;
+    QTcpSocket control_;
+    long long ownStatements_ = 0;
+};
+
+// Times every action locally (window and bare); with a WAN settings file and the proxy's control port, also
+// through the proxy, with statements, prepares and round trips on the first run and again. Prints the table.
+void runAll(const std::vector<Action>& actions, const QString& local, const QString& wan, quint16 controlPort);
+}  // namespace Bench

@@ -1,0 +1,63 @@
+#pragma once
+// The page "Análise de Crédito" of the client register: the picked client's receivable figures, the open and
+// settled installments, and the credit-analysis print. The register places it on its tab with the client's
+// credit limit (read through the limit source) and observations below it.
+#include "clients/creditqueries.h"
+
+#include <QWidget>
+#include <functional>
+
+class DataGrid;
+class InstallmentListModel;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+class ClientCreditPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClientCreditPage(QWidget* parent = nullptr);
+
+    // The client's credit limit in centavos as the register's field holds it (the balance and the print read it).
+    void setLimitSource(std::function<qint64()> limit);
+    // The pick: figures, installments and balance.
+    void load(qint64 codcli);
+    void clear();
+
+    const CreditFigures& figures() const { return figures_; }
+    qint64 codcli() const { return codcli_; }
+
+    void btnImprimirClick();
+    void DBGrid2DblClick(int row);
+
+signals:
+    // A settled installment born of an order was opened.
+    void orderRequested(qint64 numped);
+
+private:
+    QLabel* figure(QGridLayout* grid, int row, int column, const QString& caption, const char* name);
+    void showFigures(const CreditFigures& f);
+
+    std::function<qint64()> limit_;
+    qint64 codcli_ = 0;
+    qint64 balance_ = 0;
+    CreditFigures figures_;
+
+    QLabel* lblTotalCompras_;
+    QLabel* lblTotalAberto_;
+    QLabel* lblLimiteUtilizado_;
+    QLabel* lblTotalAtraso_;
+    QLabel* lblQtAtrasados_;
+    QLabel* lblTotalQuitado_;
+    QLabel* lblMaximoAtraso_;
+    QLabel* lblSaldo_;
+    QTabWidget* tabs_;
+    InstallmentListModel* openModel_;
+    InstallmentListModel* settledModel_;
+    DataGrid* DBGrid3_;
+    DataGrid* DBGrid2_;
+    QCheckBox* CheckBox1_;
+    QPushButton* btnImprimir_;
+};

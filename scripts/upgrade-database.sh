@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Brings an existing database up to the program's schema: widens the columns that have grown
+# (app/schema/upgrade.sql) and adds the missing indexes (add-indexes.sh). Safe to run again. Every argument
+# goes to the mariadb command-line client:
+#   upgrade-database.sh [client options] DATABASE      e.g. upgrade-database.sh --host=db.example -u admin -p varnel
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+[ $# -gt 0 ] || { sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+mariadb "$@" --batch <"$ROOT/app/schema/upgrade.sql"
+"$ROOT/scripts/add-indexes.sh" "$@"

@@ -1,0 +1,82 @@
+// City columns hold the longest municipality names whole, and a database made with the narrower columns is
+// widened by the upgrade command, keeping each column's nullability and default, and unchanged when run again.
+#include "platform/sql.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+
+#include <QFile>
+#include <QProcess>
+
+class TestSchemaUpgrade : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+
+    QString upgrade() const
+    {
+        QProcess p;
+        p.start("bash", {TestDatabase::sourceDir() + "/scripts/upgrade-database.sh", "--no-defaults",
+                         "--socket=" + TestDatabase::socket(), "-uroot", db->name()});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) qFatal("%s", p.readAllStandardError().constData());
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QString column(const QString& table) const
+    {
+        return db->scalar("select concat(column_type, ' ', is_nullable, ' ', ifnull(column_default, '-'))"
+                          " from information_schema.columns where table_schema = database() and table_name = ?"
+                          " and column_name = 'cidade'",
+                          {table})
+            .toString();
+    }
+
+    static QString longestMunicipality()
+    {
+        QFile f(TestDatabase::sourceDir() + "/app/schema/municipios.tsv");
+        if (!f.open(QIODevice::ReadOnly)) qFatal("no municipality list");
+        QString longest;
+        f.readLine();
+        while (!f.atEnd()) {
+            const QString name = QString::fromUtf8(f.readLine()).split('\t').value(2);
+            if (name.size() > longest.size()) longest = name;
+        }
+        return longest;
+    }
+
+private slots:
+    void initTestCase() { db = std::make_unique<TestDatabase>("schemaupgrade"); }
+
+    void theLongestCityFitsWhole()
+    {
+        const QString city = longestMunicipality().toUpper();
+        QVERIFY(city.size() > 30);
+        db->exec("insert into cadcliente (codcli, cidade) values (1, ?)", {city});
+        db->exec("insert into cadfornec (codfornec, cidade) values (1, ?)", {city});
+        QCOMPARE(db->scalar("select cidade from cadcliente where codcli = 1").toString(), city);
+        QCOMPARE(db->scalar("select cidade from cadfornec where codfornec = 1").toString(), city);
+    }
+
+    void narrowColumnsAreWidenedKeepingTheirRules()
+    {
+        db->exec("delete from cadcliente");
+        db->exec("delete from cadfornec");
+        // Narrowing rebuilds the wide client table, which the server's strict row-size check would refuse.
+        db->exec("set session innodb_strict_mode = 0");
+        db->exec("alter table cadcliente modify cidade varchar(30) not null default 'CAMPO GRANDE'");
+        db->exec("alter table cadfornec modify cidade varchar(30)");
+        upgrade();
+        QCOMPARE(column("cadcliente"), "varchar(40) NO 'CAMPO GRANDE'");
+        QCOMPARE(column("cadfornec"), "varchar(40) YES NULL");
+        upgrade();
+        QCOMPARE(column("cadcliente"), "varchar(40) NO 'CAMPO GRANDE'");
+    }
+
+    void aWiderColumnIsLeftAlone()
+    {
+        db->exec("alter table cadfornec modify cidade varchar(60)");
+        upgrade();
+        QCOMPARE(column("cadfornec"), "varchar(60) YES NULL");
+    }
+};
+
+VARNEL_TEST_MAIN(TestSchemaUpgrade)
+#include "tst_schemaupgrade.moc"
