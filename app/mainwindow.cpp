@@ -12,6 +12,7 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "registers/users/userregister.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
 #include "tickets/ticketwindow.h"
@@ -144,7 +145,7 @@ void TfrmPincipal::buildMenus()
     QMenu* registers = menuBar()->addMenu("Cadastros");
     const Entry registerEntries[] = {
         {"CadFuncionario", "000 - Funcionários/Revenda", {}},
-        {"CadUsuario", "018 - Cadastro de Usuários", {}},
+        {"CadUsuario", "018 - Cadastro de Usuários", [this] { TfrmCadastroUsuario::openFor(this); }},
         {"CadContaGerencial", "007 - Contas Gerenciais", {}},
         {"CadForncedor", "004 - Fornecedores", {}},
         {"CadMoedas", "010 - Cadastro de Moedas", {}},

@@ -8,6 +8,7 @@
 #include "finance/changecalculator.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
+#include "registers/users/userregister.h"
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
@@ -38,6 +39,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
+        {"TfrmCadastroUsuario", [](const WindowSample& s) { Windows::open<TfrmCadastroUsuario>(&s.main); }},
         lookup<TfrmProcCli9>("TfrmProcCli9"),
         lookup<TfrmProcConta>("TfrmProcConta"),
         lookup<TfrmProcContaG>("TfrmProcContaG"),

@@ -1,0 +1,31 @@
+#include "registers/editonchange.h"
+
+#include "platform/command.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+void EditOnChange::watch(QWidget* field)
+{
+    fields_.append(field);
+    const auto changed = Command::guarded([this] { this->changed(); });
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, changed);
+        return;
+    }
+    // A check box is a button of its own; a radio group holds its buttons.
+    QList<QAbstractButton*> buttons = field->findChildren<QAbstractButton*>();
+    if (auto* button = qobject_cast<QAbstractButton*>(field)) buttons.append(button);
+    for (QAbstractButton* button : buttons) QObject::connect(button, &QAbstractButton::clicked, field, changed);
+}
+
+void EditOnChange::enableAll() const
+{
+    for (const QPointer<QWidget>& field : fields_)
+        if (field) field->setEnabled(true);
+}
+
+void EditOnChange::changed() const
+{
+    if (editButton_ && editButton_->isEnabled()) editButton_->click();
+}

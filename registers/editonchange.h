@@ -1,0 +1,24 @@
+#pragma once
+// Fields a register never disables: a user's change in one of them, while the shown row may be edited (its
+// edit button is enabled), starts editing that row as the edit button does, so the change is saved with it.
+// The window enables them again after every state change (RegisterWindow::stateShown).
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+
+class EditOnChange {
+public:
+    explicit EditOnChange(QAbstractButton* editButton) : editButton_(editButton) {}
+
+    // Line edits (typing), check boxes and radio groups (clicks): only what the user does counts.
+    void watch(QWidget* field);
+    void enableAll() const;
+
+private:
+    void changed() const;
+
+    QPointer<QAbstractButton> editButton_;
+    QList<QPointer<QWidget>> fields_;
+};
