@@ -12,6 +12,7 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "registers/payment/paymentmeans.h"
 #include "registers/users/userregister.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
@@ -148,7 +149,7 @@ void TfrmPincipal::buildMenus()
         {"CadUsuario", "018 - Cadastro de Usuários", [this] { TfrmCadastroUsuario::openFor(this); }},
         {"CadContaGerencial", "007 - Contas Gerenciais", {}},
         {"CadForncedor", "004 - Fornecedores", {}},
-        {"CadMoedas", "010 - Cadastro de Moedas", {}},
+        {"CadMoedas", "010 - Cadastro de Moedas", [this] { Windows::open<TfrmCadastroMoeda>(this); }},
     };
     for (const Entry& e : registerEntries) registers->addAction(entryAction(e, registers));
     Logoff1 = registers->addAction("Logoff1");

@@ -8,6 +8,7 @@
 #include "finance/changecalculator.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
+#include "registers/payment/paymentmeans.h"
 #include "registers/users/userregister.h"
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
@@ -40,6 +41,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
         {"TfrmCadastroUsuario", [](const WindowSample& s) { Windows::open<TfrmCadastroUsuario>(&s.main); }},
+        {"TfrmCadastroMoeda", [](const WindowSample& s) { Windows::open<TfrmCadastroMoeda>(&s.main); }},
         lookup<TfrmProcCli9>("TfrmProcCli9"),
         lookup<TfrmProcConta>("TfrmProcConta"),
         lookup<TfrmProcContaG>("TfrmProcContaG"),
