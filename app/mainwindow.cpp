@@ -12,6 +12,7 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "registers/employees/employeeregister.h"
 #include "registers/payment/paymentmeans.h"
 #include "registers/users/userregister.h"
 #include "tickets/closing.h"
@@ -145,7 +146,7 @@ void TfrmPincipal::buildMenus()
 {
     QMenu* registers = menuBar()->addMenu("Cadastros");
     const Entry registerEntries[] = {
-        {"CadFuncionario", "000 - Funcionários/Revenda", {}},
+        {"CadFuncionario", "000 - Funcionários/Revenda", [this] { Windows::open<TfrmCadastroDeFuncionarios>(this); }},
         {"CadUsuario", "018 - Cadastro de Usuários", [this] { TfrmCadastroUsuario::openFor(this); }},
         {"CadContaGerencial", "007 - Contas Gerenciais", {}},
         {"CadForncedor", "004 - Fornecedores", {}},
