@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -278,6 +279,74 @@ private slots:
         QVERIFY(messages.allAnswered());
         click(&w, "btnSalvar");
         QCOMPARE(db->scalar("select codcaixa from cadusuario where login = 'SEM CAIXA'").toInt(), 999);
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");  // empty: refused
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("quotes") << "edtDepto" << "d'água \"x\"" << "depto" << "D'ÁGUA \"X\"" << "";
+        QTest::newRow("backslashes") << "edtDepto" << "a\\b\\\\" << "depto" << "A\\B\\\\" << "";
+        QTest::newRow("pasted 10000") << "edtDepto" << QString(10000, 'z') << "depto" << QString(50, 'Z') << "";
+        QTest::newRow("login pasted 10000") << "edtLogin" << QString(10000, 'w') << "login" << QString(15, 'W') << "";
+        QTest::newRow("cash with letters") << "edtCodCaixa" << "1a" << "codcaixa" << ""
+                                           << "Valor inválido no campo Caixa Movimentação";
+        QTest::newRow("cash 1.2.3") << "edtCodCaixa" << "1.2.3" << "codcaixa" << ""
+                                    << "Valor inválido no campo Caixa Movimentação";
+        QTest::newRow("cash 1e308") << "edtCodCaixa" << "1e308" << "codcaixa" << ""
+                                    << "Valor inválido no campo Caixa Movimentação";
+        QTest::newRow("cash -0") << "edtCodCaixa" << "-0" << "codcaixa" << "0" << "";
+        QTest::newRow("cash 10000 digits") << "edtCodCaixa" << QString(10000, '9') << "codcaixa" << "999999999" << "";
+    }
+    void badInput()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        ScriptedMessages messages;
+        if (!refusal.isEmpty()) messages.expect(MessageIcon::Warning, refusal);
+        db->exec("delete from cadusuario where depto = 'ENTRADA' or login = 'ENTRADA'");
+        const int before = db->scalar("select count(*) from cadusuario").toInt();
+        TfrmCadastroUsuario w(nullptr);
+        click(&w, "btnNovo");
+        type(&w, "edtLogin", "entrada");
+        type(&w, "edtSenha", "x");
+        type(&w, "edtPerfil", "1");
+        type(&w, "edtDepto", "entrada");
+        type(&w, "edtCodCaixa", "1");
+        auto* edit = child<QLineEdit>(&w, field);
+        edit->setFocus();
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(typed);
+        edit->paste();
+        click(&w, "btnSalvar");
+        QVERIFY(messages.allAnswered());
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        if (refusal.isEmpty()) {
+            QCOMPARE(db->scalar("select count(*) from cadusuario").toInt(), before + 1);
+            QCOMPARE(db->scalar("select " + column + " from cadusuario order by codusur desc limit 1").toString(), stored);
+        } else {
+            QCOMPARE(w.state(), State::Insert);
+            QCOMPARE(db->scalar("select count(*) from cadusuario").toInt(), before);
+        }
+    }
+
+    // Quotes and backslashes in a password are kept as typed, and the login takes them.
+    void passwordWithQuotesLogsIn()
+    {
+        ScriptedMessages messages;
+        {
+            TfrmCadastroUsuario w(nullptr);
+            createUser(w, "aspas", "a'\\\"b");
+        }
+        QVERIFY(logsIn("ASPAS", "a'\\\"b"));
+        QVERIFY(!logsIn("ASPAS", "a'", true));
     }
 
     void enterJumpsToTheNearestLogin_data()
