@@ -1,9 +1,14 @@
 #include "registers/editonchange.h"
 
 #include "platform/command.h"
+#include "platform/record.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+
+EditOnChange::EditOnChange(QAbstractButton* editButton, TableRecord* record) : editButton_(editButton), record_(record)
+{
+}
 
 void EditOnChange::watch(QWidget* field)
 {
@@ -27,5 +32,7 @@ void EditOnChange::enableAll() const
 
 void EditOnChange::changed() const
 {
+    if (record_ && (record_->state() == TableRecord::State::Insert || record_->state() == TableRecord::State::Edit)) return;
     if (editButton_ && editButton_->isEnabled()) editButton_->click();
+    if (record_ && record_->state() != TableRecord::State::Edit) record_->showRow();
 }

@@ -133,7 +133,7 @@ const QStringList kPrintCaptions{"Imprimir Ativos", "Imprimir Inativos", "Imprim
 TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget* owner)
     : RegisterWindow(owner, new TableRecord(Conn::MySqlDatabase1, "cadfunc", "codfunc", kColumns),
                      "Tem certeza que deseja excluir este funcionário?", kButtons),
-      alwaysEnabled_(button("btnAlteraFuncionario"))
+      alwaysEnabled_(button("btnAlteraFuncionario"), record())
 {
     setObjectName("frmCadastroDeFuncionarios");
     setWindowTitle("Cadastro de Funcionários/Revenda");
@@ -143,7 +143,17 @@ TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget* owner)
             Command::guarded([this](bool ticked) { chEspecialClick(ticked); }));
     connect(button("btnSalvarFuncionario"), &QAbstractButton::clicked, this,
             Command::guarded([this] { btnSalvarFuncionarioClick(); }));
+    buildList();
 
+    pages()->setCurrentWidget(detailsPage());
+    record()->open("codfunc = (select min(codfunc) from cadfunc)");
+    list_->search();
+    showState();
+    chEspecialClick(form().field<QCheckBox>("chEspecial")->isChecked());
+}
+
+void TfrmCadastroDeFuncionarios::buildList()
+{
     SearchPanelSetup s;
     s.label = "Digite um nome de funcionário: ";
     s.searchBoxName = "edtBuscaFuncionario";
@@ -179,12 +189,6 @@ TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget* owner)
     connect(btnImprimir_, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));
     connect(list_, &SearchPanel::picked, this,
             Command::guarded([this](const QSqlRecord& row) { DBGrid1Pick(row.value("codfunc")); }));
-
-    pages()->setCurrentWidget(detailsPage());
-    record()->open("codfunc = (select min(codfunc) from cadfunc)");
-    list_->search();
-    showState();
-    chEspecialClick(form().field<QCheckBox>("chEspecial")->isChecked());
 }
 
 QVariantMap TfrmCadastroDeFuncionarios::defaults()

@@ -26,6 +26,8 @@ protected:
     void stateShown() override;
 
 private:
+    // The list by the start of the name under the filter, with the print button.
+    void buildList();
     // Back to browse without a shown employee, with the list searched again.
     void showListAgain();
     void rgTipoClick(int item);

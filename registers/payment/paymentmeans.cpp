@@ -74,7 +74,7 @@ TfrmCadastroMoeda::TfrmCadastroMoeda(QWidget* owner)
                                      {"moeda", "txadministrativa", "prazo", "parcela", "tipo", "codfornec", "txfixa",
                                       "codbanco", "CartDebito", "enviatablet", "VlMin", "teclaatalho"}),
                      {}, kButtons),
-      alwaysEnabled_(button("btnAlterar"))
+      alwaysEnabled_(button("btnAlterar"), record())
 {
     setObjectName("frmCadastroMoeda");
     setWindowTitle("Cadastro de Moedas");

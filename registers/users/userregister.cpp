@@ -81,7 +81,7 @@ const char* const kRequired[] = {"edtLogin", "edtSenha", "edtPerfil", "edtDepto"
 
 TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget* owner)
     : RegisterWindow(owner, new TableRecord(Conn::MySqlDatabase1, "cadusuario", "codusur", kColumns), {}, kButtons),
-      alwaysEnabled_(button("btnAlterar"))
+      alwaysEnabled_(button("btnAlterar"), record())
 {
     setObjectName("frmCadastroUsuario");
     setWindowTitle("Cadastro de Usuários");
@@ -90,7 +90,19 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget* owner)
     button("btnCancelar")->setToolTip(
         "Essa opção serve para o caso queira cancelar a operação de inclusão ou alteração.");
     button("btnSalvar")->setToolTip("Essa opção serve para salvar as alterações feitas no cadastro.");
+    connect(button("btnAlterar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnAlterarClick(); }));
+    connect(button("btnSalvar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
+    buildDetails();
+    buildList();
 
+    pages()->setCurrentWidget(detailsPage());
+    record()->open("codusur = (select min(codusur) from cadusuario)");
+    list_->search();
+    showState();
+}
+
+void TfrmCadastroUsuario::buildDetails()
+{
     form().build(kFields, detailsPage());
     edtSenha_ = form().field<QLineEdit>("edtSenha");
     edtSenha_->setEchoMode(QLineEdit::Password);
@@ -122,10 +134,11 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget* owner)
             Command::guarded([this, dbPerfil] { record()->setValue("perfil", dbPerfil->currentData()); }));
     FieldExit::connect(form().field<QLineEdit>("edtPerfil"), [this] { edtPerfilExit(); });
     FieldExit::connect(edtCodCaixa_, [this] { edtCodCaixaExit(); });
-    connect(button("btnAlterar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnAlterarClick(); }));
-    connect(button("btnSalvar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
     connect(record(), &TableRecord::rowChanged, this, Command::guarded([this] { showCashName(); }));
+}
 
+void TfrmCadastroUsuario::buildList()
+{
     SearchPanelSetup s;
     s.label = "Digite o nome do Usuário desejado:";
     s.searchBoxName = "Edit1";
@@ -145,11 +158,6 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget* owner)
     connect(list_->searchBox(), &QLineEdit::returnPressed, this, Command::guarded([this] { Edit1Enter(); }));
     connect(list_, &SearchPanel::picked, this,
             Command::guarded([this](const QSqlRecord& row) { DBGrid1Pick(row.value("codusur")); }));
-
-    pages()->setCurrentWidget(detailsPage());
-    record()->open("codusur = (select min(codusur) from cadusuario)");
-    list_->search();
-    showState();
 }
 
 void TfrmCadastroUsuario::openFor(QWidget* owner)

@@ -32,6 +32,9 @@ protected:
     void stateShown() override;
 
 private:
+    void buildDetails();
+    // The list of every user by login, with the jump by login prefix.
+    void buildList();
     void showUser(const QVariant& codusur);
     bool editing() const;
     bool requiredMissing();

@@ -12,6 +12,7 @@
 #include "tests/support/windowtest.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
@@ -101,7 +102,14 @@ private slots:
         for (const char* name : {"DBEdit2", "DBEdit3", "edtTecla", "DBRadioGroup1"})
             QVERIFY2(child<QWidget>(&w, name)->isEnabled(), name);
         QVERIFY(!child<QWidget>(&w, "edtMoeda")->isEnabled());
+        // Before a row is chosen there is nothing to edit: what is typed there does not stay.
+        type(&w, "DBEdit3", "5");
+        QVERIFY(child<QLineEdit>(&w, "DBEdit3")->text().isEmpty());
+        QCOMPARE(w.state(), State::Empty);
         QCOMPARE(w.button("btnExcluir")->text(), QString("Excluir [F8]"));
+        const QList<QAction*> menu = child<QWidget>(&w, "tabDetalhes")->actions();
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu.first()->text(), QString("004 - Fornecedores"));
         QVERIFY(messages.shown().isEmpty());
     }
 

@@ -214,6 +214,7 @@ private slots:
         // A permission box is never disabled, yet a change there cannot start editing the master user.
         child<QCheckBox>(&w, "DBCheckBox2")->click();
         QCOMPARE(w.state(), State::Browse);
+        QVERIFY(child<QCheckBox>(&w, "DBCheckBox2")->isChecked());
         QCOMPARE(storedPassword("ADMIN"), before);
     }
 
