@@ -7,6 +7,7 @@
 #include "platform/listmodel.h"
 #include "registers/employees/employeeregister.h"
 #include "reports/documentpreview.h"
+#include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
@@ -94,6 +95,15 @@ class TestEmployeeRegister : public QObject {
 private slots:
     void initTestCase() { db = std::make_unique<TestDatabase>("employeeregister", true); }
     void cleanup() { QVERIFY2(StrictApplication::escaped.isEmpty(), qPrintable(StrictApplication::escaped.join('|'))); }
+
+    // Opening costs a handful of round trips once its statements are prepared.
+    void opensInAHandfulOfRoundTrips()
+    {
+        ScriptedMessages messages;
+        { TfrmCadastroDeFuncionarios warm(nullptr); }
+        const int trips = StatementCount::of(Conn::MySqlDatabase1, [] { TfrmCadastroDeFuncionarios w(nullptr); });
+        QVERIFY2(trips <= 2, qPrintable(QString::number(trips)));
+    }
 
     void opensOnTheDetailsWithTheActiveListed()
     {

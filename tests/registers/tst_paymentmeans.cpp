@@ -7,6 +7,7 @@
 #include "registers/lookups/lookups.h"
 #include "registers/payment/paymentkinds.h"
 #include "registers/payment/paymentmeans.h"
+#include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
@@ -84,6 +85,15 @@ private slots:
     {
         Windows::setDriver({});
         QVERIFY2(StrictApplication::escaped.isEmpty(), qPrintable(StrictApplication::escaped.join('|')));
+    }
+
+    // Opening costs a handful of round trips once its statements are prepared.
+    void opensInAHandfulOfRoundTrips()
+    {
+        ScriptedMessages messages;
+        { TfrmCadastroMoeda warm(nullptr); }
+        const int trips = StatementCount::of(Conn::MySqlDatabase1, [] { TfrmCadastroMoeda w(nullptr); });
+        QVERIFY2(trips <= 1, qPrintable(QString::number(trips)));
     }
 
     void opensOnTheListInBrowse()

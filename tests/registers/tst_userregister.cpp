@@ -9,6 +9,7 @@
 #include "platform/grid.h"
 #include "platform/session.h"
 #include "registers/users/userregister.h"
+#include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
@@ -123,6 +124,15 @@ private slots:
                                           [&](TfrmCadastroUsuario* w) { caption = w->windowTitle(); }));
         QCOMPARE(caption, QString("Cadastro de Usuários"));
         QVERIFY(messages.shown().isEmpty());
+    }
+
+    // Opening costs a handful of round trips once its statements are prepared.
+    void opensInAHandfulOfRoundTrips()
+    {
+        ScriptedMessages messages;
+        { TfrmCadastroUsuario warm(nullptr); }
+        const int trips = StatementCount::of(Conn::MySqlDatabase1, [] { TfrmCadastroUsuario w(nullptr); });
+        QVERIFY2(trips <= 5, qPrintable(QString::number(trips)));
     }
 
     void openingShowsTheFirstUserInBrowse()
