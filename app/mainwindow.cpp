@@ -12,6 +12,9 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "registers/employees/employeeregister.h"
+#include "registers/payment/paymentmeans.h"
+#include "registers/users/userregister.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
 #include "tickets/ticketwindow.h"
@@ -143,11 +146,11 @@ void TfrmPincipal::buildMenus()
 {
     QMenu* registers = menuBar()->addMenu("Cadastros");
     const Entry registerEntries[] = {
-        {"CadFuncionario", "000 - Funcionários/Revenda", {}},
-        {"CadUsuario", "018 - Cadastro de Usuários", {}},
+        {"CadFuncionario", "000 - Funcionários/Revenda", [this] { Windows::open<TfrmCadastroDeFuncionarios>(this); }},
+        {"CadUsuario", "018 - Cadastro de Usuários", [this] { TfrmCadastroUsuario::openFor(this); }},
         {"CadContaGerencial", "007 - Contas Gerenciais", {}},
         {"CadForncedor", "004 - Fornecedores", {}},
-        {"CadMoedas", "010 - Cadastro de Moedas", {}},
+        {"CadMoedas", "010 - Cadastro de Moedas", [this] { Windows::open<TfrmCadastroMoeda>(this); }},
     };
     for (const Entry& e : registerEntries) registers->addAction(entryAction(e, registers));
     Logoff1 = registers->addAction("Logoff1");

@@ -71,6 +71,9 @@ protected:
     virtual void checkBeforeSave() {}
     virtual void afterSave() {}
     virtual void afterDelete() {}
+    // After the buttons and fields were set for the state: a window's own rules on top (a button that needs a
+    // chosen row, fields that are never disabled).
+    virtual void stateShown() {}
 
     bool FormKeyDown(QKeyEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "platform/coderadiogroup.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -44,4 +45,12 @@ QRadioButton* CodeRadioGroup::button(const QString& code) const
 {
     const qsizetype id = codes_.indexOf(code);
     return id >= 0 ? static_cast<QRadioButton*>(buttons_->button(int(id))) : nullptr;
+}
+
+void CodeRadioGroup::setColumns(int columns)
+{
+    delete layout();
+    auto* grid = new QGridLayout(this);
+    const QList<QAbstractButton*> items = buttons_->buttons();
+    for (int i = 0; i < items.size(); ++i) grid->addWidget(items[i], i / columns, i % columns);
 }

@@ -16,6 +16,8 @@ public:
     QString code() const;
     // Chooses the code's button; an unknown or empty code leaves no button chosen.
     void setCode(const QString& code);
+    // Lays the buttons out in rows of that many columns (one row unless told).
+    void setColumns(int columns);
     // The button of a code, or nullptr.
     QRadioButton* button(const QString& code) const;
 

@@ -8,6 +8,9 @@
 #include "finance/changecalculator.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
+#include "registers/employees/employeeregister.h"
+#include "registers/payment/paymentmeans.h"
+#include "registers/users/userregister.h"
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
@@ -38,6 +41,10 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
+        {"TfrmCadastroUsuario", [](const WindowSample& s) { Windows::open<TfrmCadastroUsuario>(&s.main); }},
+        {"TfrmCadastroDeFuncionarios",
+         [](const WindowSample& s) { Windows::open<TfrmCadastroDeFuncionarios>(&s.main); }},
+        {"TfrmCadastroMoeda", [](const WindowSample& s) { Windows::open<TfrmCadastroMoeda>(&s.main); }},
         lookup<TfrmProcCli9>("TfrmProcCli9"),
         lookup<TfrmProcConta>("TfrmProcConta"),
         lookup<TfrmProcContaG>("TfrmProcContaG"),
