@@ -66,6 +66,7 @@ void RegisterWindow::showState()
         barButtons_[i]->setEnabled(std::find(on.begin(), on.end(), state_) != on.end());
     }
     form_.groups().setEnabled(FormBuilder::kRecordFields, state_ == State::Insert || state_ == State::Edit);
+    stateShown();
 }
 
 void RegisterWindow::run(Action action)
