@@ -352,16 +352,24 @@ private slots:
     }
 
     // Without the check, a municipality code of fewer than five characters still stops the save: the
-    // municipality search opens, and the user saves again.
-    void shortMunicipalityCodeStopsTheSaveWithoutTheCheck()
+    // municipality search opens, and the user saves again. A code that is not found opens it too, and its pick
+    // writes the municipality, its name in capitals, leaving the CEP as typed.
+    void municipalitySearchWhenTheCodeIsShortOrUnknown()
     {
         db->exec("update cadparametos set CriticaCadCli = 'N'");
         ScriptedMessages messages;
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", true);
         int searches = 0;
         Windows::setDriver([&](QDialog* d) {
-            searches += qobject_cast<TfrmProcMunicipios*>(d) != nullptr;
-            return int(QDialog::Rejected);
+            if (!qobject_cast<TfrmProcMunicipios*>(d)) return int(QDialog::Rejected);
+            if (++searches == 1) return int(QDialog::Rejected);
+            auto* box = d->findChild<QLineEdit*>("MaskEdit2");
+            QTest::keyClicks(box, "tres lagoas");
+            QTest::keyClick(box, Qt::Key_Return);
+            auto* grid = d->findChild<DataGrid*>();
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            QTest::keyClick(grid, Qt::Key_Return);
+            return d->result();
         });
         const int before = db->scalar("select count(*) from cadcliente").toInt();
         {
@@ -371,14 +379,20 @@ private slots:
             click(&w, "btnSalvar");
             QCOMPARE(searches, 1);
             QCOMPARE(w.state(), State::Insert);
-            typeAndLeave(&w, "edtCodMunicipio", "5002704");
+            type(&w, "edtCep", "79600000");
+            typeAndLeave(&w, "edtCodMunicipio", "9999999");
+            QCOMPARE(searches, 2);
+            QCOMPARE(edit(&w, "edtCodMunicipio")->text(), QString("5008305"));
+            QCOMPARE(edit(&w, "edtCidade")->text(), QString("TRÊS LAGOAS"));
             click(&w, "btnSalvar");
             QCOMPARE(w.state(), State::Browse);
         }
         Windows::setDriver({});
         db->exec("update cadparametos set CriticaCadCli = 'S'");
-        QCOMPARE(searches, 1);
+        QCOMPARE(searches, 2);
         QCOMPARE(db->scalar("select count(*) from cadcliente").toInt(), before + 1);
+        QCOMPARE(column("concat_ws('|', codmunicipio, cidade, uf, cep)", "cliente = 'SEM ENDERECO'").toString(),
+                 QString("5008305|TRÊS LAGOAS|MS|79.600-000"));
         QVERIFY(messages.unexpected().isEmpty());
     }
 
