@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -98,6 +99,7 @@ TfrmCadClientes::TfrmCadClientes(QWidget* owner)
     restrictToMaster();
     record()->open("1 = 0");
     showState();
+    pages()->tabBar()->moveTab(pages()->indexOf(listPage()), 0);
     pages()->setCurrentWidget(listPage());
     panel_->searchBox()->setFocus();
 }

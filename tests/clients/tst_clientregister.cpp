@@ -149,6 +149,8 @@ private slots:
         openRegister([](TfrmCadClientes* w) {
             auto* pages = child<QTabWidget>(w, "PageControl1");
             QCOMPARE(pages->currentWidget()->objectName(), QString("tabListagem"));
+            QCOMPARE(pages->tabText(0), QString("Listagem"));
+            QCOMPARE(pages->tabText(1), QString("Detalhes"));
             QCOMPARE(pages->tabText(2), QString("Análise de Crédito"));
             QVERIFY(pages->isTabVisible(2));
             QCOMPARE(w->button("btnNovo")->text(), QString("&Novo"));
@@ -275,6 +277,8 @@ private slots:
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
         messages.expect(MessageIcon::Warning, duplicate);
         messages.expect(MessageIcon::Warning, duplicate);
+        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", true);
+        messages.expect(MessageIcon::Warning, "Este CPF já está cadastrado em outro cliente, não posso permitir a gravação.");
         const int before = db->scalar("select count(*) from cadcliente").toInt();
         openRegister([&](TfrmCadClientes* w) {
             click(w, "btnNovo");
@@ -286,6 +290,12 @@ private slots:
             db->exec("insert into cadcliente (cliente, cnpj) values ('OUTRA ESTACAO', '11.222.333/0001-81')");
             click(w, "btnSalvar");
             QCOMPARE(w->state(), State::Insert);
+            click(w, "btnCancelar");
+            QCOMPARE(enabledButtons(w), QString("Novo Sair"));
+
+            click(w, "btnNovo");
+            typeAndLeave(w, "edtCpf", "11144477735");
+            QVERIFY(!w->button("btnSalvar")->isEnabled());
             click(w, "btnCancelar");
 
             search(w, 3, "34.384");
