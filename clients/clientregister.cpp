@@ -126,24 +126,22 @@ void TfrmCadClientes::buildDetails()
     edtRG = form().field<QLineEdit>("edtRG");
     edtCodMunicipio = form().field<QLineEdit>("edtCodMunicipio");
     edtCodMunicipio->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,7}"), edtCodMunicipio));
-    form().field<QLineEdit>("edtCodPais")->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), this));
+    auto* edtCodPais = form().field<QLineEdit>("edtCodPais");
+    edtCodPais->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), edtCodPais));
 
-    // Each phone's operator button sits before the operator's name.
+    // Each phone's operator button takes the empty label place before the operator's name.
     auto* grid = static_cast<QGridLayout*>(upper->layout());
-    const struct {
-        const char* button;
-        int row;
-        int column;
-        const char* operatorColumn;
-    } phones[] = {{"SpeedButton7", 6, 2, "OpTel1"}, {"SpeedButton8", 6, 6, "OpTel2"}, {"SpeedButton9", 7, 2, "OpTel3"}};
-    for (const auto& p : phones) {
+    using Phone = std::pair<const char*, const char*>;
+    for (const auto& [buttonName, operatorColumn] :
+         {Phone{"SpeedButton7", "OpTel1"}, Phone{"SpeedButton8", "OpTel2"}, Phone{"SpeedButton9", "OpTel3"}}) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(form().field<QLabel>(operatorColumn)), &row, &column, &rows, &columns);
         auto* button = new QToolButton(upper);
-        button->setObjectName(p.button);
+        button->setObjectName(buttonName);
         button->setText("...");
         button->setToolTip("Selecione uma operadora de telefonia");
-        grid->addWidget(button, p.row, p.column, Qt::AlignRight);
-        buildOperatorMenu(button, p.operatorColumn);
+        grid->addWidget(button, row, column - 1, Qt::AlignRight);
+        buildOperatorMenu(button, operatorColumn);
         operatorButtons_ << button;
     }
 
@@ -234,7 +232,8 @@ void TfrmCadClientes::buildList()
         },
         listPage());
     (new QVBoxLayout(listPage()))->addWidget(panel_);
-    connect(panel_, &SearchPanel::picked, this, Command::guarded([this](const QSqlRecord& row) { DBGrid1DblClick(row); }));
+    connect(panel_, &SearchPanel::picked, this,
+            Command::guarded([this](const QSqlRecord& row) { DBGrid1DblClick(row); }));
 
     SpeedButton10 = new QPushButton("Exportar", panel_);
     SpeedButton10->setObjectName("SpeedButton10");
@@ -269,7 +268,8 @@ void TfrmCadClientes::stateShown()
 {
     const bool edit = editing();
     // Filled only by the municipality lookups, never typed.
-    for (const char* name : {"edtCidade", "edtUf", "edtCidadePai", "edtCidadeMae"}) form().field<QWidget>(name)->setEnabled(false);
+    for (const char* name : {"edtCidade", "edtUf", "edtCidadePai", "edtCidadeMae"})
+        form().field<QWidget>(name)->setEnabled(false);
     for (QToolButton* b : operatorButtons_) b->setEnabled(edit);
     btnFornecedor->setEnabled(edit);
 }
@@ -378,8 +378,9 @@ void TfrmCadClientes::btnExcluirClick()
     const char* what[] = {"pedidos de vendas", "contas a receber", "notas fiscais"};
     for (int i = 0; i < 3; ++i)
         if (uses && uses->value(i).toInt() != 0)
-            throw Refusal(QString("Não posso excluir esse cliente pelo fato de existirem %1 no código dele.").arg(what[i]),
-                          MessageIcon::Error);
+            throw Refusal(
+                QString("Não posso excluir esse cliente pelo fato de existirem %1 no código dele.").arg(what[i]),
+                MessageIcon::Error);
     record()->cancel();
     record()->remove();
     showState();
@@ -461,7 +462,8 @@ void TfrmCadClientes::edtCpfExit()
     edtCNPJ->setEnabled(shownText(edtCpf).size() <= 7);
     if (InputMask::stored(edtCpf).isEmpty()) {
         // No: the client is not to be saved without a CPF, until one is typed.
-        const bool saveWithout = Messages::ask("Não foi digitado valores no campo de CPF deseja cadastrar o cliente mesmo assim?");
+        const bool saveWithout =
+            Messages::ask("Não foi digitado valores no campo de CPF deseja cadastrar o cliente mesmo assim?");
         button("btnSalvar")->setEnabled(saveWithout);
         if (!saveWithout) edtCpf->setFocus();
         return;
