@@ -313,6 +313,28 @@ private slots:
         QCOMPARE(column("complemento", "codcli = 1").toString(), QString("SALA 2"));
     }
 
+    // While another workstation saves a client, a save waits for it; one that waits too long is refused and
+    // stays to be saved again.
+    void saveTakesTheTaxIdLockInTurn()
+    {
+        ScriptedMessages messages;
+        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
+        messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
+        QCOMPARE(db->scalar("select get_lock('varnel.cadcliente.taxid', 0)").toInt(), 1);
+        TfrmCadClientes w(nullptr);
+        click(&w, "btnNovo");
+        typeAndLeave(&w, "edtCNPJ", "55566677700088");
+        fillAddress(&w);
+        click(&w, "btnSalvar");
+        QCOMPARE(w.state(), State::Insert);
+        QCOMPARE(db->scalar("select release_lock('varnel.cadcliente.taxid')").toInt(), 1);
+        click(&w, "btnSalvar");
+        QCOMPARE(w.state(), State::Browse);
+        QVERIFY(messages.allAnswered());
+        QVERIFY(messages.unexpected().isEmpty());
+        QCOMPARE(column("count(*)", "cnpj = '55.566.677/7000-88'").toInt(), 1);
+    }
+
     void requiredFields_data()
     {
         QTest::addColumn<QString>("field");
