@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
+#include "tickets/ticketqueries.h"
 #include "tickets/ticketwindow.h"
 
 #include <QElapsedTimer>
@@ -156,6 +157,10 @@ int main(int argc, char** argv)
     dashboard.btnAtualizarClick();
     const QVariant ticket = dashboard.selectedTicket();
     Windows::setDriver([](QDialog* d) { return d->result(); });
+    const auto ticketRow =
+        Sql::firstRow(Conn::UniConnection1, "select codcli, CNPJ from CadChamados where CodChamado = ?", {ticket});
+    const qlonglong ticketClient = ticketRow ? ticketRow->value(0).toLongLong() : 0;
+    const QString ticketCnpj = ticketRow ? ticketRow->value(1).toString() : QString();
 
     const std::vector<Action> actions{
         {"all tickets, master user",
@@ -190,9 +195,16 @@ int main(int argc, char** argv)
              Windows::open<TfrmAberturaChamado>(nullptr, ticket);
          },
          [&] {
+             const auto [lists, listValues] = LookupQuery::together(
+                 {TicketQueries::kTypes, TicketQueries::kActiveUsers, TicketQueries::kProducts});
+             drain(lists, listValues);
              drain("select * from CadChamados where CodChamado = ?", {ticket});
-             drain("select * from cadcliente where cnpj = ?", {""});
-             drain("select * from ChamadosItens where codchamado = ?", {ticket});
+             if (ticketClient > 0)
+                 drain(TicketQueries::kClientByCode, {ticketClient});
+             else
+                 drain(TicketQueries::kClientByCnpj, {ticketCnpj});
+             drain(TicketQueries::kRequesters, {ticketClient});
+             drain(TicketQueries::kFollowUps, {ticket});
          }},
     };
 

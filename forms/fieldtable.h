@@ -10,6 +10,7 @@
 //          .items = {"M=Masculino", "F=Feminino"}, .row = 1, .col = 1},
 //     };
 #include "platform/connections.h"
+#include "platform/lookupcombo.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,12 +32,14 @@ enum class FieldKind {
 
 enum class FieldCase { AsTyped, Upper, Lower };
 
-// The rows a lookup drop-down lists.
+// The rows a lookup drop-down lists: a statement, or the list's parts (query), which lets the form read all
+// such lists of a window in one statement.
 struct LookupSource {
     Conn conn = Conn::UniConnection1;
     QString statement{};
     QString keyField{};
     QString textField{};
+    LookupQuery query{};
 };
 
 struct FieldSpec {

@@ -92,8 +92,13 @@ QWidget* FormBuilder::create(const FieldSpec& spec, QWidget* parent)
         }
         case FieldKind::Lookup: {
             auto* box = new LookupCombo(parent);
-            box->setSource(spec.lookup.conn, spec.lookup.statement, spec.lookup.keyField, spec.lookup.textField);
-            box->reload();
+            if (spec.lookup.query.from.isEmpty()) {
+                box->setSource(spec.lookup.conn, spec.lookup.statement, spec.lookup.keyField, spec.lookup.textField);
+                box->reload();
+            } else {
+                box->setSource(spec.lookup.conn, spec.lookup.query);
+                listsToRead_[spec.lookup.conn].push_back(box);  // read together when the table is built
+            }
             if (fields) fields->lookup(box, spec.column);
             return box;
         }
@@ -139,4 +144,6 @@ void FormBuilder::build(const FieldTable& table, QWidget* body, const QHash<QStr
         if (!spec.group.isEmpty()) groups_.add(spec.group, widget);
         if (record_ && !spec.column.isEmpty()) groups_.add(kRecordFields, widget);
     }
+    for (const auto& [conn, lists] : listsToRead_) LookupCombo::reloadTogether(lists);
+    listsToRead_.clear();
 }

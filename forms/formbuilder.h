@@ -10,6 +10,8 @@
 #include "forms/fieldtable.h"
 
 #include <QHash>
+#include <map>
+#include <vector>
 #include <QWidget>
 
 class QGridLayout;
@@ -47,4 +49,5 @@ private:
     QHash<QString, QWidget*> fields_;
     QHash<QString, QLabel*> labels_;
     FieldGroups groups_;
+    std::map<Conn, std::vector<LookupCombo*>> listsToRead_;  // during a build
 };

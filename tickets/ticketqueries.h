@@ -1,5 +1,7 @@
 #pragma once
 // Statements of the ticket windows; every value is bound.
+#include "platform/lookupcombo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,10 @@ inline const QStringList kTicketColumns{"codcli", "CNPJ", "CodSolicitante", "Tip
 inline const QString kClientByCnpj = "select * from cadcliente where cnpj = ?";
 inline const QString kClientByCode = "select * from cadcliente where codcli = ?";
 inline const QString kRequesters = "select * from cadsolicitante where codcli = ? order by nome";
-inline const QString kTypes = "select * from TipoChamados order by descricao";
-inline const QString kActiveUsers = "select codusur, login from cadusuario where status = 'S' order by login";
-inline const QString kProducts = "select * from CadSistemas order by sistema";
+// The window's three lists, read together when it opens.
+inline const LookupQuery kTypes{"TipoChamados", "CodTipo", "Descricao", {"Dias"}};
+inline const LookupQuery kActiveUsers{"cadusuario where status = 'S'", "codusur", "login"};
+inline const LookupQuery kProducts{"CadSistemas", "codsis", "sistema"};
 inline const QString kFollowUps = "select * from ChamadosItens where codchamado = ? order by CodItem";
 inline const QString kTakeOver = "update CadChamados set codresponsavel = ? where codchamado = ?";
 inline const QString kInsertRequester =

@@ -44,7 +44,7 @@ const FieldTable kTicketFields{
     {.name = "edtDtChamado", .caption = "Dt. Abertura:", .column = "DtChamado", .readOnly = true},
     {.name = "edtHrChamado", .caption = "Hr. Abertura:", .column = "HrChamado", .readOnly = true, .col = 1},
     {.name = "DBLookupComboBox1", .caption = "Tipo:", .column = "Tipo", .kind = FieldKind::Lookup,
-     .lookup = {Conn::UniConnection1, TicketQueries::kTypes, "CodTipo", "Descricao"}, .col = 2},
+     .lookup = {.query = TicketQueries::kTypes}, .col = 2},
     {.name = "edtDtPrevisao", .caption = "Dt. Previsão:", .column = "DtPrevisao", .readOnly = true, .col = 3},
     {.name = "edtPrevisao", .column = "DtPrevisao", .kind = FieldKind::Date, .col = 3},
     {.name = "edtCNPJ", .caption = "CNPJ", .column = "CNPJ", .kind = FieldKind::Masked,
@@ -54,10 +54,10 @@ const FieldTable kTicketFields{
     {.name = "edtFantasia", .caption = "FANTASIA.:", .readOnly = true, .row = 3, .span = 4},
     {.name = "edtTelefones", .caption = "TELEFONES:", .readOnly = true, .row = 4, .span = 4},
     {.name = "DBLookupComboBox2", .caption = "Técnico:", .column = "codtecnico", .kind = FieldKind::Lookup,
-     .lookup = {Conn::UniConnection1, TicketQueries::kActiveUsers, "codusur", "login"}, .row = 6},
+     .lookup = {.query = TicketQueries::kActiveUsers}, .row = 6},
     {.name = "edtResponsavel", .caption = "Responsável:", .readOnly = true, .row = 6, .col = 1},
     {.name = "DBLookupComboBox4", .caption = "Sistema:", .column = "codsis", .kind = FieldKind::Lookup,
-     .lookup = {Conn::UniConnection1, TicketQueries::kProducts, "codsis", "sistema"}, .row = 6, .col = 2},
+     .lookup = {.query = TicketQueries::kProducts}, .row = 6, .col = 2},
     {.name = "DBEdit1", .caption = "Assunto/Rotina:", .column = "Assunto", .textCase = FieldCase::Upper,
      .maxLength = 80, .row = 8, .span = 4},
     {.name = "DBMemo1", .column = "Complemento", .kind = FieldKind::Memo, .page = kDetailBox},
@@ -76,7 +76,7 @@ TfrmAberturaChamado::TfrmAberturaChamado(QWidget* owner, const QVariant& dashboa
     buildBody();
     connect(tblChamado_, &TableRecord::rowChanged, this, Command::guarded([this] { showResponsible(); }));
 
-    openLists();
+    tblChamado_->showRow();  // the lists were read as the fields were built
     edtPrevisao->setVisible(Session::current().isMaster());
     edtPrevisaoTexto->setVisible(!Session::current().isMaster());
     setState(TicketState::Empty);
@@ -188,7 +188,7 @@ void TfrmAberturaChamado::buildBody()
 
 void TfrmAberturaChamado::openLists()
 {
-    for (LookupCombo* list : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox4}) list->reload();
+    LookupCombo::reloadTogether({DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox4});
     tblChamado_->showRow();
 }
 
@@ -237,10 +237,15 @@ void TfrmAberturaChamado::showClient(const std::optional<QSqlRecord>& client)
 void TfrmAberturaChamado::showResponsible()
 {
     const QVariant code = tblChamado_->value("codresponsavel");
+    if (code.isNull()) {
+        edtResponsavel->clear();
+        return;
+    }
+    // The technicians' list holds every active user; only an inactive one is read apart.
+    const std::optional<QString> listed = DBLookupComboBox2->textOf(code);
     edtResponsavel->setText(
-        code.isNull() ? QString()
-                      : Sql::scalar(Conn::UniConnection1, "select login from cadusuario where codusur = ?", {code})
-                            .toString());
+        listed ? *listed
+               : Sql::scalar(Conn::UniConnection1, "select login from cadusuario where codusur = ?", {code}).toString());
 }
 
 void TfrmAberturaChamado::btnNovoClick()

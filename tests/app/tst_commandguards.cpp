@@ -9,6 +9,7 @@
 #include "platform/session.h"
 #include "platform/windows.h"
 #include "tests/support/strictapplication.h"
+#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-VARNEL_STRICT_TEST_MAIN(TestCommandGuards)
+VARNEL_TEST_MAIN(TestCommandGuards)
 #include "tst_commandguards.moc"

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "tests/support/strictapplication.h"
+#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowcatalog.h"
 

@@ -157,6 +157,42 @@ private slots:
         }
         QCOMPARE(db->scalar("select limcred from cadcliente where codcli = 1").toDouble(), 1234.56);
     }
+
+    // Lists read together come back each under its own field names, in its own order, with its condition's
+    // values bound, and keep the code chosen before; a list without rows is emptied.
+    void listsReadTogetherMatchListsReadApart()
+    {
+        const LookupQuery types{"TipoChamados", "CodTipo", "Descricao", {"Dias"}};
+        const LookupQuery users{"cadusuario where status = ? and codusur > ?", "codusur", "login", {}, {"S", 1}};
+        const LookupQuery none{"CadSistemas where codsis < 0", "codsis", "sistema"};
+        LookupCombo together[3], apart[3];
+        const LookupQuery* queries[] = {&types, &users, &none};
+        for (int i = 0; i < 3; ++i) {
+            together[i].setSource(Conn::UniConnection1, *queries[i]);
+            apart[i].setSource(Conn::UniConnection1, *queries[i]);
+            apart[i].reload();
+        }
+        LookupCombo::reloadTogether({&together[0], &together[1], &together[2]});
+        together[0].setCurrentIndex(together[0].findData(3));
+        db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (9, 'AAA PRIMEIRO', 4)");
+        LookupCombo::reloadTogether({&together[0], &together[1], &together[2]});
+        apart[0].reload();
+
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(together[i].count(), apart[i].count());
+            for (int row = 0; row < apart[i].count(); ++row) {
+                QCOMPARE(together[i].itemText(row), apart[i].itemText(row));
+                QCOMPARE(together[i].itemData(row).toLongLong(), apart[i].itemData(row).toLongLong());
+            }
+        }
+        QCOMPARE(together[1].count(), 2);  // MARIA and CARLOS: active, not ADMIN
+        QCOMPARE(together[0].itemText(0), QString("AAA PRIMEIRO"));
+        QCOMPARE(together[0].currentData().toInt(), 3);
+        QCOMPARE(together[0].currentRow().value("Dias").toInt(), 5);
+        QCOMPARE(together[0].textOf(2), std::optional<QString>("ERRO NO SISTEMA"));
+        QCOMPARE(together[1].textOf(3), std::nullopt);
+        db->exec("delete from TipoChamados where CodTipo = 9");
+    }
 };
 
 VARNEL_TEST_MAIN(TestFormBuilder)

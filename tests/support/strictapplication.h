@@ -26,14 +26,3 @@ public:
 
     static inline QStringList escaped;
 };
-
-#define VARNEL_STRICT_TEST_MAIN(TestClass)                                  \
-    int main(int argc, char** argv)                                        \
-    {                                                                      \
-        StrictApplication app(argc, argv);                                 \
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); \
-        ScriptedMessages noBoxOnScreen;                                    \
-        TestClass test;                                                    \
-        QTEST_SET_MAIN_SOURCE_PATH                                         \
-        return QTest::qExec(&test, argc, argv);                            \
-    }

@@ -586,6 +586,33 @@ private slots:
                  QString("4|TYPED BEFORE TAKING OVER"));
         Session::current().codUsuario = "1";
     }
+
+    // The responsible's login comes from the technicians' list, which holds active users only; an inactive
+    // responsible is still named.
+    void responsibleIsNamedActiveOrNot_data()
+    {
+        QTest::addColumn<int>("responsible");
+        QTest::addColumn<QString>("login");
+        QTest::newRow("active") << 2 << "MARIA";
+        QTest::newRow("inactive") << 3 << "JOAO";
+    }
+
+    void responsibleIsNamedActiveOrNot()
+    {
+        QFETCH(int, responsible);
+        QFETCH(QString, login);
+        Session::current().codUsuario = "1";
+        main->dashboard()->btnAtualizarClick();
+        const QVariant ticket = main->dashboard()->qryChamados()->value(0, "codchamado");
+        const QVariant before = db->scalar("select codresponsavel from CadChamados where CodChamado = ?", {ticket});
+        db->exec("update CadChamados set codresponsavel = ? where CodChamado = ?", {responsible, ticket});
+        openDashboardTicket(ticket, [&](TfrmAberturaChamado* w) {
+            QCOMPARE(child<QLineEdit>(w, "edtResponsavel")->text(), login);
+            click(w, "btnCancelar");
+            click(w, "btnSair");
+        });
+        db->exec("update CadChamados set codresponsavel = ? where CodChamado = ?", {before, ticket});
+    }
 };
 
 VARNEL_TEST_MAIN(TestTicketWindow)
