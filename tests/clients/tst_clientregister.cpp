@@ -14,8 +14,8 @@
 #include "platform/windows.h"
 #include "registers/lookups/municipalitylookups.h"
 #include "tests/support/scriptedmessages.h"
-#include "tests/support/strictapplication.h"
 #include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/xlsxreader.h"
 
@@ -649,5 +649,5 @@ private slots:
     }
 };
 
-VARNEL_STRICT_TEST_MAIN(TestClientRegister)
+VARNEL_TEST_MAIN(TestClientRegister)
 #include "tst_clientregister.moc"
