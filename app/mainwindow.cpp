@@ -6,6 +6,7 @@
 #include "app/login.h"
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
+#include "clients/clientregister.h"
 #include "forms/screenfit.h"
 #include "platform/command.h"
 #include "platform/connections.h"
@@ -108,7 +109,7 @@ void TfrmPincipal::buildToolbar()
         Entry entry;
         QStyle::StandardPixmap icon;
     } buttons[] = {
-        {{"btnCadCli", "Clientes", {}}, QStyle::SP_DirHomeIcon},
+        {{"btnCadCli", "Clientes", [this] { Windows::open<TfrmCadClientes>(this); }}, QStyle::SP_DirHomeIcon},
         {{"SpeedButton4", "Chamados", [this] { Windows::open<TfrmAberturaChamado>(this); }},
          QStyle::SP_MessageBoxInformation},
         {{"SpeedButton3", "Contatos", {}}, QStyle::SP_FileDialogContentsView},

@@ -1,12 +1,15 @@
 // Times the client register's list searches (one prefix search per filter, and with the city and seller
-// filters) and the credit page of a client with 2,000 installments on 300,000 clients. The searches run bare,
-// in the shapes the register's list uses (a bound prefix, the listed columns, its order); the credit page
-// through ClientCreditPage::load beside its two statements bare and beside the seven statements it once ran
-// one by one. With the WAN settings and the proxy's control port it also counts statements and round trips.
+// filters) through the register's own search panel, and the credit page of a client with 2,000 installments
+// through ClientCreditPage::load, on 300,000 clients, each beside the same statements run bare; the credit
+// page also beside the seven statements it once ran one by one. With the WAN settings and the proxy's control port it also counts statements and round trips.
 #include "bench/benchsupport.h"
+#include "clients/clientlistquery.h"
+#include "clients/clientregister.h"
 #include "clients/creditpage.h"
 #include "clients/creditqueries.h"
+#include "forms/searchpanel.h"
 #include "platform/application.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/sql.h"
 
@@ -16,20 +19,13 @@
 namespace {
 using Bench::drain;
 
-const QString kListed =
-    "select codcli, cliente, fantasia, cpf, cnpj, endereco, bairro, cidade, uf, tel1, tel2, tel3 from cadcliente where ";
-
-Bench::Work search(const QString& column, const QString& order, const QString& prefix, const QString& extra = {},
-                   const QVariantList& extraValues = {})
+// A search of the register's list: the statement its filters build, run through its search panel (rows into
+// the grid's model) beside the same statement drained bare.
+Bench::Action listSearch(const char* name, SearchPanel* panel, const ClientListQuery::Search& search)
 {
-    return [=] { drain(kListed + column + " like ?" + extra + " order by " + order, QVariantList{prefix + "%"} + extraValues); };
-}
-
-Bench::Work phoneSearch(const QString& prefix)
-{
-    return [=] {
-        drain(kListed + "(tel1 like ? or tel2 like ?) order by tel1", {prefix + "%", prefix + "%"});
-    };
+    const ClientListQuery::Statement built = ClientListQuery::build(search);
+    const SearchStatement statement{built.from, built.values};
+    return {name, [=] { panel->run(statement); }, [=] { drain(panel->selectOf(statement), statement.values); }};
 }
 
 // The credit page's figures as seven statements, one round trip each.
@@ -74,25 +70,26 @@ int main(int argc, char** argv)
                 Sql::scalar(Conn::UniConnection1, "select count(*) from contasreceber where codcli = ?", {credit})
                     .toLongLong());
 
+    Session::current().codUsuario = "1";
+    TfrmCadClientes window(nullptr);
+    SearchPanel* list = window.listPanel();
     ClientCreditPage page;
     page.setLimitSource([] { return qint64(5000000); });
-    const QString city = " and cidade = ?";
-    const QString seller = " and CodFunc = ?";
+    using F = ClientListQuery::Filter;
 
     const std::vector<Bench::Action> actions{
-        {"search Cliente", {}, search("cliente", "cliente", "CLIENTE 01234")},
-        {"search CPF", {}, search("cpf", "cliente", "012.345.")},
-        {"search RG", {}, search("rg", "cliente", "512345")},
-        {"search CNPJ", {}, search("cnpj", "cliente", "34.234.")},
-        {"search IE", {}, search("ie", "cliente", "00012345")},
-        {"search Fantasia", {}, search("fantasia", "fantasia", "LOJA 12345")},
-        {"search Telefone", {}, phoneSearch("(67)91234")},
-        {"search Endereco", {}, search("endereco", "endereco", "RUA BAHIA 1234")},
-        {"search Cliente, city", {}, search("cliente", "cliente", "CLIENTE 01", city, {"DOURADOS"})},
-        {"search Cliente, seller", {}, search("cliente", "cliente", "CLIENTE 01", seller, {7})},
-        {"search Cliente, city and seller", {},
-         search("cliente", "cliente", "CLIENTE 0", city + seller, {"DOURADOS", 9})},
-        {"search empty text, city (every client there)", {}, search("cliente", "cliente", "", city, {"CORUMBA"})},
+        listSearch("search Cliente", list, {F::Cliente, "CLIENTE 01234"}),
+        listSearch("search CPF", list, {F::Cpf, "012.345."}),
+        listSearch("search RG", list, {F::Rg, "512345"}),
+        listSearch("search CNPJ", list, {F::Cnpj, "34.234."}),
+        listSearch("search IE", list, {F::Ie, "00012345"}),
+        listSearch("search Fantasia", list, {F::Fantasia, "LOJA 12345"}),
+        listSearch("search Telefone", list, {F::Telefone, "(67)91234"}),
+        listSearch("search Endereco", list, {F::Endereco, "RUA BAHIA 1234"}),
+        listSearch("search Cliente, city", list, {F::Cliente, "CLIENTE 01", "DOURADOS"}),
+        listSearch("search Cliente, seller", list, {F::Cliente, "CLIENTE 01", std::nullopt, 7}),
+        listSearch("search Cliente, city and seller", list, {F::Cliente, "CLIENTE 0", "DOURADOS", 9}),
+        listSearch("search empty text, city (every client there)", list, {F::Cliente, "", "CORUMBA"}),
         {"credit page, 2,000 installments", [&] { page.load(credit); },
          [&] {
              drain(CreditQueries::totals(CreditView::Picked), {credit});

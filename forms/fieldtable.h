@@ -60,6 +60,7 @@ struct FieldSpec {
     int col = 0;
     int span = 1;            // how many label and field pairs the field spans
     QString group{};           // a named group enabled and disabled as one
+    QString hint{};            // the field's tool tip
 };
 
 using FieldTable = std::vector<FieldSpec>;

@@ -127,6 +127,7 @@ void FormBuilder::build(const FieldTable& table, QWidget* body, const QHash<QStr
         QGridLayout* grid = gridOf(container);
         QWidget* widget = create(spec, container);
         widget->setObjectName(spec.name);
+        if (!spec.hint.isEmpty()) widget->setToolTip(spec.hint);
         const int at = spec.col * 2;
         if (showsOwnCaption(spec.kind)) {
             grid->addWidget(widget, spec.row, at, 1, spec.span * 2);

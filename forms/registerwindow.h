@@ -43,12 +43,13 @@ public:
     TableRecord* record() const { return record_; }
     QAbstractButton* button(const char* name) const;
 
-    void btnNovoClick();
-    void btnAlterarClick();
-    void btnSalvarClick();
-    void btnCancelarClick();
-    void btnExcluirClick();
-    void btnSairClick();
+    // A window whose commands take more steps overrides them and calls these for the common part.
+    virtual void btnNovoClick();
+    virtual void btnAlterarClick();
+    virtual void btnSalvarClick();
+    virtual void btnCancelarClick();
+    virtual void btnExcluirClick();
+    virtual void btnSairClick();
 
 protected:
     // The window takes the record over; deleteQuestion is asked before a row is deleted.

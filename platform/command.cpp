@@ -6,8 +6,13 @@
 
 void showFailure(const std::exception& e)
 {
-    if (const auto* refusal = dynamic_cast<const Refusal*>(&e))
-        Messages::warn(refusal->message());
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&e)) {
+        switch (refusal->icon()) {
+            case MessageIcon::Information: Messages::inform(refusal->message()); break;
+            case MessageIcon::Error: Messages::error(refusal->message()); break;
+            default: Messages::warn(refusal->message());
+        }
+    }
     else if (const auto* db = dynamic_cast<const DbError*>(&e))
         Messages::error(db->message(), "Erro");
     else

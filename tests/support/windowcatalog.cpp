@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "clients/birthday.h"
+#include "clients/clientregister.h"
 #include "finance/changecalculator.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
@@ -37,6 +38,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmEncerramento", [](const WindowSample& s) { Windows::open<TfrmEncerramento>(&s.main, s.ticket); }},
         {"TfrmResponsaveis", [](const WindowSample& s) { Windows::open<TfrmResponsaveis>(&s.main, s.ticket); }},
         {"TfrmAtualizaCadCli", [](const WindowSample& s) { Windows::open<TfrmAtualizaCadCli>(&s.main, s.client); }},
+        {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
         {"TfrmAniversario",
