@@ -6,6 +6,9 @@
 #include "app/pleasewait.h"
 #include "clients/birthday.h"
 #include "finance/changecalculator.h"
+#include "finance/managementaccounts.h"
+#include "finance/payableinstallments.h"
+#include "finance/receivableinstallments.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
 #include "tickets/clientupdate.h"
@@ -36,6 +39,10 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmAtualizaCadCli", [](const WindowSample& s) { Windows::open<TfrmAtualizaCadCli>(&s.main, s.client); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
+        {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
+        {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
+        {"TfrmCadastroContaGerencial",
+         [](const WindowSample& s) { Windows::open<TfrmCadastroContaGerencial>(&s.main); }},
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
         lookup<TfrmProcCli9>("TfrmProcCli9"),
