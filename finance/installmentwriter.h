@@ -1,7 +1,7 @@
 #pragma once
 // Writes the rows of an installment series all together or not at all: one transaction, the rows sent a block
-// at a time through a few prepared statements that the connection keeps (64 rows to a block, the rest in
-// blocks of 32, 16, ... 1), so a series of 360 costs seven executions, also across a slow link.
+// at a time through a few prepared statements that the connection keeps (256 rows to a block, the rest in
+// blocks of 128, 64, ... 1), so a series of 360 costs four executions, which counts across a slow link.
 //
 //     const SeriesTable payables{"contaspagar", {{"codfornec"}, {"valor"}, {"dtlancamento", "current_date"}}};
 //     writeInstallmentSeries(Conn::UniConnection1, payables, rows);  // one value a row for each "?" column
@@ -22,7 +22,7 @@ struct SeriesTable {
 };
 
 namespace InstallmentWriter {
-constexpr int kRowsPerStatement = 64;
+constexpr int kRowsPerStatement = 256;
 // The insert of a block of this many rows.
 QString insertStatement(const SeriesTable& table, int rows);
 // The block sizes a series of this many rows is written in.

@@ -18,7 +18,9 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <thread>
 
 using namespace WindowTest;
@@ -114,6 +116,21 @@ private slots:
     void cleanup()
     {
         QVERIFY2(StrictApplication::escaped.isEmpty(), qPrintable(StrictApplication::escaped.join('\n')));
+    }
+
+    // A series goes in a few blocks of rows, the largest first, every row once.
+    void seriesBlocks()
+    {
+        QCOMPARE(InstallmentWriter::blocks(360), (QList<int>{256, 64, 32, 8}));
+        QCOMPARE(InstallmentWriter::blocks(1), QList<int>{1});
+        QCOMPARE(InstallmentWriter::blocks(100), (QList<int>{64, 32, 4}));
+        for (int rows = 1; rows <= InstallmentPlan::kMaxCount; ++rows) {
+            const QList<int> blocks = InstallmentWriter::blocks(rows);
+            QCOMPARE(std::accumulate(blocks.begin(), blocks.end(), 0), rows);
+            QVERIFY(std::is_sorted(blocks.rbegin(), blocks.rend()));
+        }
+        QCOMPARE(InstallmentWriter::insertStatement({"t", {{"a"}, {"b", "current_date"}}}, 2),
+                 QString("insert into t (a,b) values (?,current_date),(?,current_date)"));
     }
 
     void opensIdleWithItsDefaults()

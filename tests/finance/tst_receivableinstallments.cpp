@@ -1,6 +1,7 @@
 // The receivable installment generator on the real database, worked as a user does: the numbered series with
 // its columns, the card digits, the reset of Novo, the keys, and the refusals before anything is written.
 #include "app/mainwindow.h"
+#include "finance/financelinks.h"
 #include "finance/receivableinstallments.h"
 #include "platform/coderadiogroup.h"
 #include "platform/lookupcombo.h"
@@ -207,6 +208,24 @@ private slots:
                 return int(QDialog::Rejected);
             }));
         QCOMPARE(opened, (QStringList{"TfrmProcCli9", "TfrmProcContaG"}));
+    }
+
+    // The page's context menu opens the management accounts; the client register is offered once it exists.
+    void contextMenuOpensTheAccounts()
+    {
+        QStringList opened;
+        QVERIFY(work<TfrmLancParcelas>(
+            [&] { child<QAction>(main.get(), "AdvGlowButton7")->trigger(); },
+            [](TfrmLancParcelas* w) {
+                QCOMPARE(child<QAction>(w, "btnCadCli")->isEnabled(), bool(FinanceLinks::clients));
+                child<QAction>(w, "CadContaGerencial")->trigger();
+                click(w, "btnSair");
+            },
+            [&](QDialog* d) {
+                opened << d->metaObject()->className();
+                return int(QDialog::Rejected);
+            }));
+        QCOMPARE(opened, QStringList{"TfrmCadastroContaGerencial"});
     }
 
     void refusesBeforeWriting_data()
