@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +47,17 @@ InstallmentWindow::InstallmentWindow(QWidget* owner, Setup setup)
                                            std::move(setup.account));
     FieldExit::connect(party_->edit(), Command::guarded([this] { party_->exit(); }));
     FieldExit::connect(account_->edit(), Command::guarded([this] { account_->exit(); }));
+    const auto searchButton = [this](const char* name, const QString& hint, const char* besideField, CodeField* code) {
+        auto* button = new QToolButton(page_);
+        button->setObjectName(name);
+        button->setText("...");
+        button->setToolTip(hint);
+        placeBeside(besideField, {button});
+        form_.groups().add(kEntryFields, button);
+        connect(button, &QToolButton::clicked, this, Command::guarded([code] { code->search(); }));
+    };
+    searchButton("btnPesquisarFornecedor", setup.partySearchHint, setup.partyField, party_.get());
+    searchButton("btnPesquisaConta", "Procura Conta Gerencial", "edtConta", account_.get());
 
     field<QLineEdit>("edtValor")->setText("0,00");
     field<QLineEdit>("edtDias")->setText("30");

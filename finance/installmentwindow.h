@@ -49,6 +49,7 @@ protected:
                                  // edtDtEmissao, edtVencimento, lcbFilial, DBText1, DBText8 and the party's field
         const char* partyField;  // edtCodFornec or edtCodCli, with DBText2 and DBText3 beside it
         QString partyCaption;
+        QString partySearchHint;  // of the search button beside the party's field
         CodeFieldSpec party;
         CodeFieldSpec account;
         bool exitInEntry;        // whether Sair stays enabled while a series is typed

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QToolButton>
 
 namespace {
 const QString kDateMask = QStringLiteral("!99/99/0000;1;_");
@@ -65,6 +64,7 @@ TfrmParcelamentoCPagar::TfrmParcelamentoCPagar(QWidget* owner)
            .fields = payableFields(),
            .partyField = "edtCodFornec",
            .partyCaption = "Código Fornecedor:",
+           .partySearchHint = "Procura Fornecedor",
            .party = {.table = "cadfornec",
                      .key = "codfornec",
                      .shown = {"fantasia", "fornecedor"},
@@ -83,21 +83,6 @@ TfrmParcelamentoCPagar::TfrmParcelamentoCPagar(QWidget* owner)
     QPushButton* cancelar = addBarButton("Cancelar", "btnCancelar");
     QPushButton* sair = addBarButton("Sair", "btnSair");
     addBarStretch();
-
-    auto* searchSupplier = new QToolButton(page());
-    searchSupplier->setObjectName("btnPesquisarFornecedor");
-    searchSupplier->setText("...");
-    searchSupplier->setToolTip("Procura Fornecedor");
-    auto* searchAccount = new QToolButton(page());
-    searchAccount->setObjectName("btnPesquisaConta");
-    searchAccount->setText("...");
-    searchAccount->setToolTip("Procura Conta Gerencial");
-    placeBeside("edtCodFornec", {searchSupplier});
-    placeBeside("edtConta", {searchAccount});
-    form().groups().add("entry", searchSupplier);
-    form().groups().add("entry", searchAccount);
-    connect(searchSupplier, &QToolButton::clicked, this, Command::guarded([this] { party().search(); }));
-    connect(searchAccount, &QToolButton::clicked, this, Command::guarded([this] { account().search(); }));
 
     auto* inserir = new QPushButton("Processar", page());
     inserir->setObjectName("btnInserir");

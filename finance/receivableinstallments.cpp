@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 const QString kDateMask = QStringLiteral("!99/99/0000;1;_");
@@ -65,6 +64,7 @@ TfrmLancParcelas::TfrmLancParcelas(QWidget* owner)
            .fields = receivableFields(),
            .partyField = "edtCodCli",
            .partyCaption = "Código Cliente:",
+           .partySearchHint = "Procura Cliente",
            .party = {.table = "cadcliente",
                      .key = "codcli",
                      .shown = {"fantasia", "cliente"},
@@ -81,23 +81,9 @@ TfrmLancParcelas::TfrmLancParcelas(QWidget* owner)
     QPushButton* sair = addBarButton("Sair [ESC]", "btnSair");
     addBarStretch();
 
-    auto* searchClient = new QToolButton(page());
-    searchClient->setObjectName("btnPesquisarFornecedor");
-    searchClient->setText("...");
-    searchClient->setToolTip("Procura Cliente");
-    auto* searchAccount = new QToolButton(page());
-    searchAccount->setObjectName("btnPesquisaConta");
-    searchAccount->setText("...");
-    searchAccount->setToolTip("Procura Conta Gerencial");
-    placeBeside("edtCodCli", {searchClient});
-    placeBeside("edtConta", {searchAccount});
     auto* each = new QLabel("(DA PARCELA)", page());
     each->setObjectName("lblDaParcela");
     placeBeside("edtValor", {each});
-    form().groups().add("entry", searchClient);
-    form().groups().add("entry", searchAccount);
-    connect(searchClient, &QToolButton::clicked, this, Command::guarded([this] { party().search(); }));
-    connect(searchAccount, &QToolButton::clicked, this, Command::guarded([this] { account().search(); }));
 
     field<QLineEdit>("edtCodCli")->setText("0");
     field<QLineEdit>("edtConta")->setText("1");
