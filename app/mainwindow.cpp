@@ -7,6 +7,10 @@
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
 #include "clients/clientregister.h"
+#include "finance/financelinks.h"
+#include "finance/managementaccounts.h"
+#include "finance/payableinstallments.h"
+#include "finance/receivableinstallments.h"
 #include "forms/screenfit.h"
 #include "platform/command.h"
 #include "platform/connections.h"
@@ -69,6 +73,7 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(pages_);
 
     connectTicketWindows();
+    FinanceLinks::clients = [](QWidget* owner) { Windows::open<TfrmCadClientes>(owner); };
     buildToolbar();
     buildMenus();
     buildStatusBar();
@@ -113,8 +118,9 @@ void TfrmPincipal::buildToolbar()
         {{"SpeedButton4", "Chamados", [this] { Windows::open<TfrmAberturaChamado>(this); }},
          QStyle::SP_MessageBoxInformation},
         {{"SpeedButton3", "Contatos", {}}, QStyle::SP_FileDialogContentsView},
-        {{"AdvGlowButton4", "Pagamentos", {}}, QStyle::SP_ArrowUp},
-        {{"AdvGlowButton7", "Recebíveis", {}}, QStyle::SP_ArrowDown},
+        {{"AdvGlowButton4", "Pagamentos", [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
+         QStyle::SP_ArrowUp},
+        {{"AdvGlowButton7", "Recebíveis", [this] { Windows::open<TfrmLancParcelas>(this); }}, QStyle::SP_ArrowDown},
         {{"SpeedButton1", "Fluxo", {}}, QStyle::SP_FileDialogDetailedView},
     };
     for (const auto& b : buttons) {
@@ -149,7 +155,7 @@ void TfrmPincipal::buildMenus()
     const Entry registerEntries[] = {
         {"CadFuncionario", "000 - Funcionários/Revenda", [this] { Windows::open<TfrmCadastroDeFuncionarios>(this); }},
         {"CadUsuario", "018 - Cadastro de Usuários", [this] { TfrmCadastroUsuario::openFor(this); }},
-        {"CadContaGerencial", "007 - Contas Gerenciais", {}},
+        {"CadContaGerencial", "007 - Contas Gerenciais", [this] { Windows::open<TfrmCadastroContaGerencial>(this); }},
         {"CadForncedor", "004 - Fornecedores", {}},
         {"CadMoedas", "010 - Cadastro de Moedas", [this] { Windows::open<TfrmCadastroMoeda>(this); }},
     };
@@ -160,7 +166,8 @@ void TfrmPincipal::buildMenus()
 
     QMenu* operations = menuBar()->addMenu("Operações");
     const Entry operationEntries[] = {
-        {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar", {}},
+        {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar",
+         [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
         {"Executor", "Executor", [this] { TfrmExceutor::openFor(this); }},
     };
     for (const Entry& e : operationEntries) operations->addAction(entryAction(e, operations));

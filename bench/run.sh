@@ -8,7 +8,10 @@ export VARNEL_DB_DIR=$ROOT/build/bench-mariadb
 export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
-cmake --build "$ROOT/build" -j2 --target dashboard_bench clients_bench
+# VARNEL_BENCHES names the benchmarks to run (all by default).
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench}
+# shellcheck disable=SC2086
+cmake --build "$ROOT/build" -j2 --target $BENCHES
 "$ROOT/scripts/db.sh" start
 PROXY_PID=
 cleanup() {
@@ -45,7 +48,6 @@ PROXY_PID=$!
 for _ in $(seq 1 50); do grep -q ready "$VARNEL_DB_DIR/proxy.log" && break; sleep 0.1; done
 grep -q ready "$VARNEL_DB_DIR/proxy.log" || { cat "$VARNEL_DB_DIR/proxy.log" >&2; exit 1; }
 
-BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench}
 for bench in $BENCHES; do
   echo "== $bench"
   "$ROOT/build/bench/$bench" "$LOCAL" "$WAN" "$CONTROL_PORT"

@@ -2,6 +2,7 @@
 
 #include "platform/dberror.h"
 #include "platform/sqlstatements.h"
+#include "platform/sqltransaction.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -46,7 +47,8 @@ Outcome runPrepared(QSqlQuery& q, Conn conn, const QString& statement, const QVa
 
 // A lost link is reported once; the connection is closed so that it opens again. When the statement cannot
 // have run (the link was found gone while preparing or resetting it, or before it was sent), it is sent again
-// once on a new link. Prepared statements stay with their link for the next run of the same text.
+// once on a new link, unless a transaction is open there. Prepared statements stay with their link for the
+// next run of the same text.
 QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, bool prepared)
 {
     for (int attempt = 0;; ++attempt) {
@@ -72,7 +74,7 @@ QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, b
         Connections::discard(conn);
         SqlStatements::forget(conn);
         const bool notRun = outcome == Outcome::NotRun || e.nativeErrorCode() == "2006";
-        if (attempt > 0 || !notRun) throw errorOf(e);
+        if (attempt > 0 || !notRun || SqlTransaction::isOpen(conn)) throw errorOf(e);
     }
 }
 }  // namespace

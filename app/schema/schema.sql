@@ -671,7 +671,8 @@ CREATE TABLE IF NOT EXISTS contasreceber (
   KEY ix_receber_cli_quitacao (codcli, dtquitacao),
   KEY ix_receber_venc (dtvencimento),
   KEY ix_receber_ped (numped),
-  KEY ix_receber_func (codfunc)
+  KEY ix_receber_func (codfunc),
+  KEY ix_receber_conta (codconta)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------- products

@@ -6,6 +6,7 @@
 #include "platform/grid.h"
 #include "reports/textreport.h"
 #include "tests/support/strictapplication.h"
+#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
 
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-VARNEL_STRICT_TEST_MAIN(TestCreditPage)
+VARNEL_TEST_MAIN(TestCreditPage)
 #include "tst_creditpage.moc"

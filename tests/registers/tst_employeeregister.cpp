@@ -9,6 +9,7 @@
 #include "reports/documentpreview.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
+#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
 
@@ -321,5 +322,5 @@ private slots:
     }
 };
 
-VARNEL_STRICT_TEST_MAIN(TestEmployeeRegister)
+VARNEL_TEST_MAIN(TestEmployeeRegister)
 #include "tst_employeeregister.moc"

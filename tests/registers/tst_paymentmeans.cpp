@@ -9,6 +9,7 @@
 #include "registers/payment/paymentmeans.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
+#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
 
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-VARNEL_STRICT_TEST_MAIN(TestPaymentMeans)
+VARNEL_TEST_MAIN(TestPaymentMeans)
 #include "tst_paymentmeans.moc"

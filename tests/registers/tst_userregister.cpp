@@ -11,6 +11,7 @@
 #include "registers/users/userregister.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
+#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
 
@@ -386,5 +387,5 @@ private slots:
     }
 };
 
-VARNEL_STRICT_TEST_MAIN(TestUserRegister)
+VARNEL_TEST_MAIN(TestUserRegister)
 #include "tst_userregister.moc"

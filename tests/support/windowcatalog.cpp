@@ -7,6 +7,9 @@
 #include "clients/birthday.h"
 #include "clients/clientregister.h"
 #include "finance/changecalculator.h"
+#include "finance/managementaccounts.h"
+#include "finance/payableinstallments.h"
+#include "finance/receivableinstallments.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
 #include "registers/employees/employeeregister.h"
@@ -41,6 +44,10 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
+        {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
+        {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
+        {"TfrmCadastroContaGerencial",
+         [](const WindowSample& s) { Windows::open<TfrmCadastroContaGerencial>(&s.main); }},
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
         {"TfrmCadastroUsuario", [](const WindowSample& s) { Windows::open<TfrmCadastroUsuario>(&s.main); }},
