@@ -5,6 +5,7 @@
 #include "platform/sql.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cstdio>
@@ -74,6 +75,19 @@ Bench::Costs Bench::CostMeter::read()
         if (!control_.waitForReadyRead(5000)) qFatal("the proxy does not answer");
     c.roundTrips = control_.readLine().split(' ').value(0).toLongLong();
     return c;
+}
+
+Bench::Arguments Bench::arguments(int argc, char** argv)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Arguments a;
+    if (argc > 1) a.local = QString::fromLocal8Bit(argv[1]);
+    if (argc > 3) {
+        a.wan = QString::fromLocal8Bit(argv[2]);
+        a.controlPort = quint16(QString::fromLocal8Bit(argv[3]).toUInt());
+    }
+    if (!a.local.isEmpty()) Settings::useFile(a.local);
+    return a;
 }
 
 void Bench::runAll(const std::vector<Action>& actions, const QString& local, const QString& wan, quint16 controlPort)

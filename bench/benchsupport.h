@@ -21,6 +21,15 @@ struct Action {
     Work bare;
 };
 
+// The command line every benchmark takes: LOCAL-SETTINGS [WAN-SETTINGS PROXY-CONTROL-PORT]. Reading it also
+// puts the program on the local settings and the Brazilian locale.
+struct Arguments {
+    QString local;
+    QString wan;  // empty: no WAN run
+    quint16 controlPort = 0;
+};
+Arguments arguments(int argc, char** argv);
+
 double bestOf(int rounds, const Work& work);
 void drain(const QString& statement, const QVariantList& values = {});
 // Every connection open on the current settings, so that no action pays for opening one.

@@ -10,10 +10,8 @@
 #include "forms/searchpanel.h"
 #include "platform/application.h"
 #include "platform/session.h"
-#include "platform/settings.h"
 #include "platform/sql.h"
 
-#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -56,10 +54,7 @@ void sevenStatements(qint64 c)
 int main(int argc, char** argv)
 {
     VarnelApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString local = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QString wan = argc > 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (!local.isEmpty()) Settings::useFile(local);
+    const Bench::Arguments args = Bench::arguments(argc, argv);
 
     const qint64 credit = Sql::scalar(Conn::UniConnection1,
                                       "select codcli from contasreceber group by codcli order by count(*) desc limit 1")
@@ -97,6 +92,6 @@ int main(int argc, char** argv)
          }},
         {"credit page as seven statements (bare)", {}, [&] { sevenStatements(credit); }},
     };
-    Bench::runAll(actions, local, wan, wan.isEmpty() ? 0 : quint16(QString::fromLocal8Bit(argv[3]).toUInt()));
+    Bench::runAll(actions, args.local, args.wan, args.controlPort);
     return 0;
 }

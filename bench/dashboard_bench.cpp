@@ -10,13 +10,11 @@
 #include "bench/benchsupport.h"
 #include "platform/application.h"
 #include "platform/session.h"
-#include "platform/settings.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
 #include "tickets/ticketqueries.h"
 #include "tickets/ticketwindow.h"
 
-#include <QLocale>
 #include <cstdio>
 #include <vector>
 
@@ -44,10 +42,7 @@ void bareReload(bool master, const QVariantList& mine)
 int main(int argc, char** argv)
 {
     VarnelApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString local = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QString wan = argc > 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (!local.isEmpty()) Settings::useFile(local);
+    const Bench::Arguments args = Bench::arguments(argc, argv);
 
     std::printf("tickets: %lld, open: %lld\n",
                 Sql::scalar(Conn::UniConnection1, "select count(*) from CadChamados").toLongLong(),
@@ -111,6 +106,6 @@ int main(int argc, char** argv)
          }},
     };
 
-    Bench::runAll(actions, local, wan, wan.isEmpty() ? 0 : quint16(QString::fromLocal8Bit(argv[3]).toUInt()));
+    Bench::runAll(actions, args.local, args.wan, args.controlPort);
     return 0;
 }

@@ -9,12 +9,13 @@
 #include "platform/coderadiogroup.h"
 #include "platform/messages.h"
 #include "platform/session.h"
+#include "platform/settings.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QLocale>
 #include <cstdio>
 
 using namespace Bench;
@@ -72,10 +73,7 @@ void bareWrite()
 int main(int argc, char** argv)
 {
     VarnelApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString local = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QString wan = argc > 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (!local.isEmpty()) Settings::useFile(local);
+    const Bench::Arguments args = Bench::arguments(argc, argv);
     Answers answers;
     Messages::install(&answers);
     Session::current().loginUsuario = "BENCH";
@@ -97,10 +95,10 @@ int main(int argc, char** argv)
     const double windowLocal = timed(windowWrite);
     const double bareLocal = timed(bareWrite);
     std::printf("%d installments, best of 5, local: window %.1f ms, bare %.1f ms\n", kCount, windowLocal, bareLocal);
-    if (wan.isEmpty()) return 0;
+    if (args.wan.isEmpty()) return 0;
 
-    CostMeter meter(local, quint16(QString::fromLocal8Bit(argv[3]).toUInt()));
-    Settings::useFile(wan);
+    CostMeter meter(args.local, args.controlPort);
+    Settings::useFile(args.wan);
     std::printf("%-34s %11s %7s %9s %11s\n", "across a 50 ms round trip", "ms", "stmts", "prepared", "round trips");
     for (const auto& [name, write] : {std::pair<const char*, Work>{"window (first / again)", windowWrite},
                                       std::pair<const char*, Work>{"bare (first / again)", bareWrite}}) {
