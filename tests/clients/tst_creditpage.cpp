@@ -7,6 +7,7 @@
 #include "reports/textreport.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
+#include "tests/clients/receivablefixture.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
 
@@ -42,25 +43,16 @@ class TestCreditPage : public QObject {
     std::unique_ptr<TestDatabase> db;
     qint64 granted = 0;
 
-    void receivable(int codrec, int codcli, int due, QVariant settled, int moeda, QVariant moedaorig, double vlliq,
-                    QVariant status, const QString& avulso, int numped)
-    {
-        db->exec("insert into contasreceber (codrec, codcli, dtvencimento, dtfaturamento, dtquitacao, moeda, moedaorig,"
-                 " vlliq, StatusCH, avulso, numped) values (?, ?, current_date + interval ? day,"
-                 " current_date - interval 60 day, current_date + interval ? day, ?, ?, ?, ?, ?, ?)",
-                 {codrec, codcli, due, settled, moeda, moedaorig, vlliq, status, avulso, numped});
-    }
-
 private slots:
     void initTestCase()
     {
         db = std::make_unique<TestDatabase>("creditpage");
         db->exec("insert into cadmoeda (codmoeda, moeda) values (1, 'DINHEIRO'), (2, 'CHEQUE')");
         db->exec("insert into cadcliente (codcli, cliente) values (1, 'COM CONTAS'), (2, 'SEM CONTAS')");
-        receivable(1, 1, -10, {}, 1, 1, 100.10, {}, "N", 11);      // overdue
-        receivable(2, 1, -4, {}, 2, 2, 1000.00, "PRE", "N", 12);   // post-dated cheque, overdue
-        receivable(3, 1, -40, -35, 1, 2, 200.00, {}, "N", 77);     // settled, from an order
-        receivable(4, 1, -20, -25, 2, 1, 30.00, {}, "S", 0);       // settled, stand-alone
+        insertReceivable(*db, 1, 1, -10, {}, 1, 1, 100.10, {}, "N", 11);      // overdue
+        insertReceivable(*db, 2, 1, -4, {}, 2, 2, 1000.00, "PRE", "N", 12);   // post-dated cheque, overdue
+        insertReceivable(*db, 3, 1, -40, -35, 1, 2, 200.00, {}, "N", 77);     // settled, from an order
+        insertReceivable(*db, 4, 1, -20, -25, 2, 1, 30.00, {}, "S", 0);       // settled, stand-alone
     }
 
     void theModelsAreSoundLists()

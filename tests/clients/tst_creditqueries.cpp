@@ -4,6 +4,7 @@
 #include "clients/creditqueries.h"
 #include "platform/money.h"
 #include "platform/sql.h"
+#include "tests/clients/receivablefixture.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
@@ -109,34 +110,24 @@ class TestCreditQueries : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> db;
 
-    // Days are counted from today; a settled installment names its settlement day.
-    void receivable(int codrec, int codcli, int due, QVariant settled, int moeda, QVariant moedaorig, double vlliq,
-                    QVariant status = {}, const QString& avulso = "N", int numped = 0)
-    {
-        db->exec("insert into contasreceber (codrec, codcli, dtvencimento, dtfaturamento, dtquitacao, moeda, moedaorig,"
-                 " vlliq, StatusCH, avulso, numped) values (?, ?, current_date + interval ? day,"
-                 " current_date - interval 60 day, current_date + interval ? day, ?, ?, ?, ?, ?, ?)",
-                 {codrec, codcli, due, settled, moeda, moedaorig, vlliq, status, avulso, numped});
-    }
-
 private slots:
     void initTestCase()
     {
         db = std::make_unique<TestDatabase>("creditqueries");
         db->exec("insert into cadmoeda (codmoeda, moeda) values (1, 'DINHEIRO'), (2, 'CHEQUE'), (3, 'BOLETO')");
         db->exec("insert into cadcliente (codcli, cliente) values (1, 'CLIENTE UM'), (2, 'CLIENTE DOIS')");
-        receivable(1, 1, -10, {}, 1, 1, 100.10, {}, "N", 11);  // overdue
-        receivable(2, 1, 0, {}, 3, 3, 50.00, {}, "N", 12);      // due today
-        receivable(3, 1, 1, {}, 3, 3, 25.25, {}, "N", 13);      // due tomorrow
-        receivable(4, 1, -5, {}, 2, 2, 40.00, "CD1");          // overdue cheque that is kept
-        receivable(5, 1, -3, {}, 2, 2, 60.00, "PRE");          // overdue cheque left out
-        receivable(8, 1, -2, {}, 1, 1, 0.00);                  // zero: counted, not listed
-        receivable(6, 1, -40, -35, 1, 2, 200.00, {}, "N", 77);  // settled 5 days late
-        receivable(7, 1, -20, -25, 3, 1, 30.00, {}, "S");      // stand-alone, settled early
-        receivable(9, 1, -100, -50, 2, 2, 10.00, "PRE");       // settled cheque left out
-        receivable(10, 1, -10, -9, 1, {}, 5.00);               // no means of payment of origin
-        receivable(11, 1, -200, {}, 99, 99, 500.00);           // unknown means of payment: never counted
-        receivable(12, 2, -300, {}, 1, 1, 900.00);             // another client
+        insertReceivable(*db, 1, 1, -10, {}, 1, 1, 100.10, {}, "N", 11);  // overdue
+        insertReceivable(*db, 2, 1, 0, {}, 3, 3, 50.00, {}, "N", 12);      // due today
+        insertReceivable(*db, 3, 1, 1, {}, 3, 3, 25.25, {}, "N", 13);      // due tomorrow
+        insertReceivable(*db, 4, 1, -5, {}, 2, 2, 40.00, "CD1");          // overdue cheque that is kept
+        insertReceivable(*db, 5, 1, -3, {}, 2, 2, 60.00, "PRE");          // overdue cheque left out
+        insertReceivable(*db, 8, 1, -2, {}, 1, 1, 0.00);                  // zero: counted, not listed
+        insertReceivable(*db, 6, 1, -40, -35, 1, 2, 200.00, {}, "N", 77);  // settled 5 days late
+        insertReceivable(*db, 7, 1, -20, -25, 3, 1, 30.00, {}, "S");      // stand-alone, settled early
+        insertReceivable(*db, 9, 1, -100, -50, 2, 2, 10.00, "PRE");       // settled cheque left out
+        insertReceivable(*db, 10, 1, -10, -9, 1, {}, 5.00);               // no means of payment of origin
+        insertReceivable(*db, 11, 1, -200, {}, 99, 99, 500.00);           // unknown means of payment: never counted
+        insertReceivable(*db, 12, 2, -300, {}, 1, 1, 900.00);             // another client
     }
 
     void figuresAsTheStatementsOneByOne_data()
