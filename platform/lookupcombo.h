@@ -13,6 +13,8 @@
 
 // A list given by its parts, so that several lists can be read in one statement (one round trip instead of one
 // per list, which counts over a remote link). It lists key, text and the extra fields, ordered by the text.
+// Lists read together share each place's type, as a union does: their keys must be of one kind (all numbers or
+// all texts), or the keys come back as texts.
 struct LookupQuery {
     QString from;  // the table, with its condition: "cadusuario where status = 'S'"
     QString keyField;
