@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "clients/clientregister.h"
 #include "clients/creditpage.h"
+#include "clients/outsidesites.h"
 #include "forms/searchpanel.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
@@ -14,6 +15,7 @@
 #include "platform/spreadsheet.h"
 #include "platform/windows.h"
 #include "registers/lookups/municipalitylookups.h"
+#include "tests/support/browserstandin.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -645,6 +647,33 @@ private slots:
         QCOMPARE(column("complemento", where).toString(), QString(70, 'X'));
         QCOMPARE(column("PontoReferencia", where).toString(), QString(40, 'X'));
         QCOMPARE(column("obs", where).toString(), pasted);
+    }
+
+    // Each outside-site button opens its own page (the address of its setting).
+    void siteButtonsOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("CPF") << "SpeedButton2" << "cpf";
+        QTest::newRow("Correios") << "SpeedButton1" << "cep";
+        QTest::newRow("Check Check") << "SpeedButton3" << "checkcheck";
+        QTest::newRow("Boa Vista") << "SpeedButton5" << "boavista";
+        QTest::newRow("SERASA") << "SpeedButton4" << "serasa";
+        QTest::newRow("SPC") << "btnSPC" << "spc";
+        QTest::newRow("SINTEGRA, Yes") << "btnSiteSintegra" << "sintegra";
+    }
+
+    void siteButtonsOpenTheirPages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, setting);
+        TfrmCadClientes w(nullptr);
+        BrowserStandIn browser;
+        ScriptedMessages messages;
+        if (setting == "sintegra") messages.expectQuestion("Deseja pesquisar pelo site do SINTEGRA?", true);
+        click(&w, button);
+        QCOMPARE(browser.opened, QList<QUrl>{OutsideSites::address(setting)});
+        QVERIFY(messages.allAnswered() && messages.unexpected().isEmpty());
     }
 };
 

@@ -3,30 +3,13 @@
 // the program does not start.
 #include "clients/outsidesites.h"
 #include "platform/settings.h"
+#include "tests/support/browserstandin.h"
 #include "tests/support/testmain.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(OutsideSite)
-
-class BrowserStandIn : public QObject {
-    Q_OBJECT
-public:
-    BrowserStandIn()
-    {
-        for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~BrowserStandIn() override
-    {
-        for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestOutsideSites : public QObject {
     Q_OBJECT
