@@ -568,7 +568,13 @@ private slots:
         w.findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>().at(1)->click();
         QCOMPARE(w.listPanel()->rows()->totalRows(), 0);
         search(&w, 0, "ZULU");
+        db->exec("insert into contasreceber (codcli, moeda, vlliq, dtvencimento, dtfaturamento) values "
+                 "(902, 1, 150, current_date - interval 5 day, current_date - interval 35 day)");
         pick(&w, "902");
+        db->exec("delete from contasreceber where codcli = 902");
+        for (const char* total : {"lblTotalCompras", "lblTotalAberto", "lblTotalAtraso"})
+            QCOMPARE(child<QLabel>(&w, total)->text(), QString("150,00"));
+        QCOMPARE(child<QLabel>(&w, "lblTotalQuitado")->text(), QString("0,00"));
         QCOMPARE(child<QTabWidget>(&w, "PageControl1")->currentWidget()->objectName(), QString("tabDetalhes"));
         QCOMPARE(w.state(), State::Browse);
         QVERIFY(w.button("btnAlterar")->isEnabled());
