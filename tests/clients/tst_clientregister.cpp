@@ -17,6 +17,7 @@
 #include "registers/lookups/municipalitylookups.h"
 #include "tests/support/browserstandin.h"
 #include "tests/support/scriptedmessages.h"
+#include "tests/support/statementcount.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
@@ -680,6 +681,15 @@ private slots:
         click(&w, button);
         QCOMPARE(browser.opened, QList<QUrl>{OutsideSites::address(setting)});
         QVERIFY(messages.allAnswered() && messages.unexpected().isEmpty());
+    }
+
+    // Opening the register reads its list of business lines and an empty record: a few statements however large
+    // the client table is (the list waits for Enter).
+    void openingCostsAFewStatements()
+    {
+        { TfrmCadClientes warm(nullptr); }
+        const int trips = StatementCount::of(Conn::MySqlDatabase1, [] { TfrmCadClientes w(nullptr); });
+        QVERIFY2(trips <= 2, qPrintable(QString::number(trips)));
     }
 };
 
