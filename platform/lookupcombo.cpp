@@ -8,7 +8,12 @@
 QString LookupQuery::statement() const
 {
     const QStringList fields = QStringList{keyField, textField} + extraFields;
-    return "select " + fields.join(", ") + " from " + from + " order by " + textField;
+    return "select " + fields.join(", ") + " from " + from + " order by " + order();
+}
+
+QString LookupQuery::order() const
+{
+    return orderBy.isEmpty() ? textField : orderBy;
 }
 
 std::pair<QString, QVariantList> LookupQuery::together(const std::vector<LookupQuery>& queries)
@@ -20,15 +25,17 @@ std::pair<QString, QVariantList> LookupQuery::together(const std::vector<LookupQ
     QVariantList values;
     for (size_t i = 0; i < queries.size(); ++i) {
         const LookupQuery& q = queries[i];
-        QString part = QString("select %1 as lookup_part, %2 as lookup_key, %3 as lookup_text")
-                           .arg(i)
-                           .arg(q.keyField, q.textField);
+        QString part =
+            QString("select %1 as lookup_part, row_number() over (order by %2) as lookup_pos, %3 as lookup_key, "
+                    "%4 as lookup_text")
+                .arg(i)
+                .arg(q.order(), q.keyField, q.textField);
         for (qsizetype e = 0; e < extras; ++e)
             part += QString(", %1 as lookup_extra%2").arg(e < q.extraFields.size() ? q.extraFields[e] : "null").arg(e);
         parts << part + " from " + q.from;
         values += q.values;
     }
-    return {parts.join(" union all ") + " order by lookup_part, lookup_text", values};
+    return {parts.join(" union all ") + " order by lookup_part, lookup_pos", values};
 }
 
 LookupCombo::LookupCombo(QWidget* parent) : QComboBox(parent)
@@ -84,7 +91,7 @@ void LookupCombo::reloadTogether(const std::vector<LookupCombo*>& combos)
         const QStringList names = QStringList{query.keyField, query.textField} + query.extraFields;
         QSqlRecord row;
         for (qsizetype f = 0; f < names.size(); ++f) {
-            QSqlField field = united.field(int(f) + 1);
+            QSqlField field = united.field(int(f) + 2);
             field.setName(names[f]);
             row.append(field);
         }

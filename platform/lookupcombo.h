@@ -12,7 +12,8 @@
 #include <vector>
 
 // A list given by its parts, so that several lists can be read in one statement (one round trip instead of one
-// per list, which counts over a remote link). It lists key, text and the extra fields, ordered by the text.
+// per list, which counts over a remote link). It lists key, text and the extra fields, ordered by the text
+// unless another order is given.
 // Lists read together share each place's type, as a union does: their keys must be of one kind (all numbers or
 // all texts), or the keys come back as texts.
 struct LookupQuery {
@@ -21,11 +22,13 @@ struct LookupQuery {
     QString textField;
     QStringList extraFields = {};  // further fields the window reads from the chosen row
     QVariantList values = {};      // bound to the condition's marks
+    QString orderBy = {};          // empty: the text field
 
     QString statement() const;
-    // One statement listing several queries' rows: a part number, key, text and extras in shared places
-    // (lookup_part, lookup_key, lookup_text, lookup_extra0...), ordered by part and text. Returns the statement
-    // and its values.
+    QString order() const;
+    // One statement listing several queries' rows: a part number, the row's place in its own list's order, key,
+    // text and extras in shared places (lookup_part, lookup_pos, lookup_key, lookup_text, lookup_extra0...),
+    // ordered by part and place. Returns the statement and its values.
     static std::pair<QString, QVariantList> together(const std::vector<LookupQuery>& queries);
 };
 

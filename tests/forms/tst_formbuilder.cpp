@@ -165,20 +165,21 @@ private slots:
         const LookupQuery types{"TipoChamados", "CodTipo", "Descricao", {"Dias"}};
         const LookupQuery users{"cadusuario where status = ? and codusur > ?", "codusur", "login", {}, {"S", 1}};
         const LookupQuery none{"CadSistemas where codsis < 0", "codsis", "sistema"};
-        LookupCombo together[3], apart[3];
-        const LookupQuery* queries[] = {&types, &users, &none};
-        for (int i = 0; i < 3; ++i) {
+        const LookupQuery byCode{"CadSistemas", "codsis", "sistema", {}, {}, "codsis desc"};
+        LookupCombo together[4], apart[4];
+        const LookupQuery* queries[] = {&types, &users, &none, &byCode};
+        for (int i = 0; i < 4; ++i) {
             together[i].setSource(Conn::UniConnection1, *queries[i]);
             apart[i].setSource(Conn::UniConnection1, *queries[i]);
             apart[i].reload();
         }
-        LookupCombo::reloadTogether({&together[0], &together[1], &together[2]});
+        LookupCombo::reloadTogether({&together[0], &together[1], &together[2], &together[3]});
         together[0].setCurrentIndex(together[0].findData(3));
         db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (9, 'AAA PRIMEIRO', 4)");
-        LookupCombo::reloadTogether({&together[0], &together[1], &together[2]});
+        LookupCombo::reloadTogether({&together[0], &together[1], &together[2], &together[3]});
         apart[0].reload();
 
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(together[i].count(), apart[i].count());
             for (int row = 0; row < apart[i].count(); ++row) {
                 QCOMPARE(together[i].itemText(row), apart[i].itemText(row));
@@ -187,6 +188,7 @@ private slots:
         }
         QCOMPARE(together[1].count(), 2);  // MARIA and CARLOS: active, not ADMIN
         QCOMPARE(together[0].itemText(0), QString("AAA PRIMEIRO"));
+        QCOMPARE(together[3].itemData(0).toInt(), 5);  // its own order: by code, descending
         QCOMPARE(together[0].currentData().toInt(), 3);
         QCOMPARE(together[0].currentRow().value("Dias").toInt(), 5);
         QCOMPARE(together[0].textOf(2), std::optional<QString>("ERRO NO SISTEMA"));
