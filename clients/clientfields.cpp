@@ -1,4 +1,5 @@
 #include "clients/clientfields.h"
+#include "platform/inputmask.h"
 
 namespace ClientFields {
 namespace {
@@ -8,7 +9,6 @@ const QString kCpfRequiredMask = QStringLiteral("!000.000.000-00;1;_");
 const QString kCepMask = QStringLiteral("!99.999-999;1;_");
 const QString kCepRequiredMask = QStringLiteral("!00.000-000;1;_");
 const QString kPhoneMask = QStringLiteral("!\\(99\\)00000-0000;1;_");
-const QString kDateMask = QStringLiteral("!99/99/0000;1;_");
 
 constexpr auto Up = FieldCase::Upper;
 constexpr auto Masked = FieldKind::Masked;
@@ -24,11 +24,13 @@ const FieldTable& table()
         {.name = "edtRG", .caption = "RG:", .column = "rg", .maxLength = 20, .col = 3},
         {.name = "edtOrgExp", .caption = "Org. Exp. RG:", .column = "orgexp", .textCase = Up, .maxLength = 10,
          .row = 1},
-        {.name = "edtEmissRG", .caption = "Emissão RG:", .column = "dtemissao", .kind = Masked, .mask = kDateMask,
+        {.name = "edtEmissRG", .caption = "Emissão RG:", .column = "dtemissao", .kind = Masked,
+         .mask = InputMask::kDate,
          .row = 1, .col = 1},
         {.name = "edtNascimento", .caption = "Dt. Nascimento:", .column = "dtnascimento", .kind = Masked,
-         .mask = kDateMask, .row = 1, .col = 2},
-        {.name = "edtFundacao", .caption = "Dt.Fundação:", .column = "DtFundacao", .kind = Masked, .mask = kDateMask,
+         .mask = InputMask::kDate, .row = 1, .col = 2},
+        {.name = "edtFundacao", .caption = "Dt.Fundação:", .column = "DtFundacao", .kind = Masked,
+         .mask = InputMask::kDate,
          .row = 1, .col = 3},
         {.name = "edtNome", .caption = "Nome / Razão Social:", .column = "cliente", .textCase = Up, .maxLength = 80,
          .row = 2, .span = 2},

@@ -5,6 +5,7 @@
 #include "platform/coderadiogroup.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
+#include "platform/inputmask.h"
 #include "platform/money.h"
 #include "platform/session.h"
 #include "platform/windows.h"
@@ -16,8 +17,6 @@
 #include <QRegularExpression>
 
 namespace {
-const QString kDateMask = QStringLiteral("!99/99/0000;1;_");
-
 FieldTable payableFields()
 {
     const auto upper = FieldCase::Upper;
@@ -36,8 +35,10 @@ FieldTable payableFields()
         {.name = "edtHistorico", .caption = "Histórico:", .textCase = upper, .maxLength = 500, .row = 5, .span = 3},
         {.name = "edtNota", .caption = "Nota:", .textCase = upper, .maxLength = 10, .row = 6},
         {.name = "edtDuplicata", .caption = "Duplicata:", .textCase = upper, .maxLength = 20, .row = 6, .col = 1},
-        {.name = "edtDtEmissao", .caption = "Emissão:", .kind = FieldKind::Masked, .mask = kDateMask, .row = 7},
-        {.name = "edtVencimento", .caption = "1º Vencimento:", .kind = FieldKind::Masked, .mask = kDateMask,
+        {.name = "edtDtEmissao", .caption = "Emissão:", .kind = FieldKind::Masked,
+         .mask = InputMask::kDate, .row = 7},
+        {.name = "edtVencimento", .caption = "1º Vencimento:", .kind = FieldKind::Masked,
+         .mask = InputMask::kDate,
          .row = 7, .col = 1},
         {.name = "lcbFilial", .kind = FieldKind::Lookup,
          .lookup = {Conn::UniConnection1, "select codempresa, fantasia from cadempresa order by codempresa",

@@ -2,6 +2,7 @@
 
 #include "finance/financelinks.h"
 #include "platform/command.h"
+#include "platform/inputmask.h"
 #include "platform/lookupcombo.h"
 #include "platform/money.h"
 #include "platform/session.h"
@@ -14,8 +15,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kDateMask = QStringLiteral("!99/99/0000;1;_");
-
 FieldTable receivableFields()
 {
     const auto upper = FieldCase::Upper;
@@ -31,8 +30,10 @@ FieldTable receivableFields()
         {.name = "RadioGroup1", .caption = "Tipo:", .kind = FieldKind::CodeRadio,
          .items = {"D=Incluir Dias", "M=Incluir Mês"}, .row = 4},
         {.name = "edtHistorico", .caption = "Histórico:", .textCase = upper, .maxLength = 100, .row = 5, .span = 3},
-        {.name = "edtDtEmissao", .caption = "Emissão:", .kind = FieldKind::Masked, .mask = kDateMask, .row = 6},
-        {.name = "edtVencimento", .caption = "1º Vencimento:", .kind = FieldKind::Masked, .mask = kDateMask,
+        {.name = "edtDtEmissao", .caption = "Emissão:", .kind = FieldKind::Masked,
+         .mask = InputMask::kDate, .row = 6},
+        {.name = "edtVencimento", .caption = "1º Vencimento:", .kind = FieldKind::Masked,
+         .mask = InputMask::kDate,
          .row = 6, .col = 1},
         {.name = "dbMoeda", .kind = FieldKind::Lookup,
          .lookup = {.query = {"cadmoeda", "codmoeda", "moeda", {"tipo"}}},

@@ -13,6 +13,9 @@
 class QLineEdit;
 
 namespace InputMask {
+// The typed date of every window: "31/01/2025", stored with its slashes.
+inline const QString kDate = QStringLiteral("!99/99/0000;1;_");
+
 // Qt's mask for a mask in Varnel's notation.
 QString toQt(const QString& varnelMask);
 // Gives the field its mask (a phone mask its phone formatting).

@@ -3,6 +3,7 @@
 #include "forms/searchpanel.h"
 #include "platform/coderadiogroup.h"
 #include "platform/command.h"
+#include "platform/inputmask.h"
 #include "platform/messages.h"
 #include "platform/record.h"
 #include "registers/employees/employeelistreport.h"
@@ -31,7 +32,6 @@ const std::vector<RegisterWindow::Button> kButtons{
 };
 
 const QString kAlwaysEnabled = "sempre";
-const QString kDate = "!99/99/0000;1;_";
 const QString kPhone = "!\\(99\\)0000-0000;1;_";
 const QString kMoney = "##,##0.00";
 
@@ -90,9 +90,9 @@ const FieldTable kFields{
     text("edtReservista", "Reservista:", "reservista", 20, 6, 0),
     text("edtSro", "SRO:", "sro", 10, 6, 1),
     text("edtFuncao", "Função:", "funcao", 50, 6, 2),
-    masked("edtDtNascimento", "Data Nascimento:", "dtnascimento", kDate, 7, 0),
-    masked("edtDtAdmissao", "Data Admissão:", "dtadmissao", kDate, 7, 1),
-    masked("edtDtDemissao", "Data Demissão:", "dtdemissao", kDate, 7, 2),
+    masked("edtDtNascimento", "Data Nascimento:", "dtnascimento", InputMask::kDate, 7, 0),
+    masked("edtDtAdmissao", "Data Admissão:", "dtadmissao", InputMask::kDate, 7, 1),
+    masked("edtDtDemissao", "Data Demissão:", "dtdemissao", InputMask::kDate, 7, 2),
     number("edtCBO", "CBO:", "CBO", "0", 8, 0),
     number("edtNumDependente", "Nº Dependente:", "NumDependente", "00", 8, 1),
     number("edtQtSalario", "Qt. Salário:", "QtSalario", "00", 8, 2),
