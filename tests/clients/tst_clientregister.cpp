@@ -16,6 +16,7 @@
 #include "platform/windows.h"
 #include "registers/lookups/municipalitylookups.h"
 #include "tests/support/browserstandin.h"
+#include "tests/support/registerbuttons.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/testdb.h"
@@ -40,14 +41,6 @@ using namespace WindowTest;
 using State = RegisterWindow::State;
 
 namespace {
-QString enabledButtons(TfrmCadClientes* w)
-{
-    QStringList on;
-    for (const char* name : {"btnNovo", "btnAlterar", "btnSalvar", "btnCancelar", "btnExcluir", "btnSair"})
-        if (w->button(name)->isEnabled()) on << QString(name).mid(3);
-    return on.join(' ');
-}
-
 QLineEdit* edit(QWidget* w, const QString& name)
 {
     return child<QLineEdit>(w, name);

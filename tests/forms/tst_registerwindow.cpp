@@ -4,6 +4,7 @@
 #include "forms/registerwindow.h"
 #include "platform/record.h"
 #include "platform/refusal.h"
+#include "tests/support/registerbuttons.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
@@ -47,13 +48,6 @@ protected:
 
 using State = RegisterWindow::State;
 
-QString enabledButtons(RegisterWindow* w)
-{
-    QStringList on;
-    for (const char* name : {"btnNovo", "btnAlterar", "btnSalvar", "btnCancelar", "btnExcluir", "btnSair"})
-        if (w->button(name)->isEnabled()) on << QString(name).mid(3);
-    return on.join(' ');
-}
 }  // namespace
 
 class TestRegisterWindow : public QObject {

@@ -7,6 +7,7 @@
 #include "platform/listmodel.h"
 #include "registers/employees/employeeregister.h"
 #include "reports/documentpreview.h"
+#include "tests/support/registerbuttons.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
@@ -25,13 +26,13 @@ using namespace WindowTest;
 using State = RegisterWindow::State;
 
 namespace {
-QString enabledButtons(RegisterWindow* w)
+// The employee window's bar names its buttons after the register.
+QString employeeButtons(const RegisterWindow* w)
 {
-    QStringList on;
-    for (const char* name : {"btnNovoFuncionario", "btnAlteraFuncionario", "btnSalvarFuncionario",
-                             "btnCancelarFuncionario", "btnExcluirFuncionario", "btnSairFuncionario"})
-        if (w->button(name)->isEnabled()) on << QString(name).mid(3).remove("Funcionario");
-    return on.join(' ');
+    return enabledButtons(w,
+                          {"btnNovoFuncionario", "btnAlteraFuncionario", "btnSalvarFuncionario",
+                           "btnCancelarFuncionario", "btnExcluirFuncionario", "btnSairFuncionario"},
+                          "Funcionario");
 }
 
 SqlListModel* listed(QWidget* w)
@@ -113,7 +114,7 @@ private slots:
         QAbstractItemModelTester tester(listed(&w), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(w.windowTitle(), QString("Cadastro de Funcionários/Revenda"));
         QCOMPARE(child<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
-        QCOMPARE(enabledButtons(&w), QString("Novo Sair"));
+        QCOMPARE(employeeButtons(&w), QString("Novo Sair"));
         QCOMPARE(child<QLineEdit>(&w, "edtNomeFuncionario")->text(), QString("ROBERTO VARNEL DE OLIVEIRA"));
         QVERIFY(!child<QWidget>(&w, "edtNomeFuncionario")->isEnabled());
         for (const char* name : {"edtIMEI", "edtEmail", "edtNumPedAtual", "edtNumPedInicial"})
@@ -129,7 +130,7 @@ private slots:
         ScriptedMessages messages;
         TfrmCadastroDeFuncionarios w(nullptr);
         click(&w, "btnNovoFuncionario");
-        QCOMPARE(enabledButtons(&w), QString("Salvar Cancelar"));
+        QCOMPARE(employeeButtons(&w), QString("Salvar Cancelar"));
         QCOMPARE(child<QLabel>(&w, "DBText2")->text(), QDate::currentDate().toString("dd/MM/yyyy"));
         type(&w, "edtNomeFuncionario", "ana beatriz souza");
         type(&w, "edtCpfFuncionario", "52998224725");
@@ -143,7 +144,7 @@ private slots:
         click(&w, "btnSalvarFuncionario");
         QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.unexpected().join('|')));
         QCOMPARE(w.state(), State::Empty);
-        QCOMPARE(enabledButtons(&w), QString("Novo Sair"));
+        QCOMPARE(employeeButtons(&w), QString("Novo Sair"));
         QCOMPARE(db->scalar("select concat_ws('|', cpf, dtnascimento, tel1, Email, ativo, recebecomissao, Motorista, "
                             "especial, comissaoespecial, dtcadastro = current_date) from cadfunc where nome = 'ANA BEATRIZ SOUZA'")
                      .toString(),
@@ -154,7 +155,7 @@ private slots:
         pick(&w, "ANA BEATRIZ SOUZA");
         QVERIFY(!child<QWidget>(&w, "edtComissao")->isHidden());
         click(&w, "btnAlteraFuncionario");
-        QCOMPARE(enabledButtons(&w), QString("Salvar Cancelar Excluir"));
+        QCOMPARE(employeeButtons(&w), QString("Salvar Cancelar Excluir"));
         child<CodeRadioGroup>(&w, "DBRadioGroup3")->button("N")->click();
         click(&w, "btnSalvarFuncionario");
         filter(&w, "Ativo");
@@ -185,7 +186,7 @@ private slots:
         type(&w, "edtFuncao", "sem nome");
         click(&w, "btnSalvarFuncionario");
         QVERIFY(w.state() != State::Insert);
-        QCOMPARE(enabledButtons(&w), QString("Novo Sair"));
+        QCOMPARE(employeeButtons(&w), QString("Novo Sair"));
         QCOMPARE(employees(), before);
         QVERIFY(messages.shown().isEmpty());
     }
@@ -205,7 +206,7 @@ private slots:
         click(&w, "btnExcluirFuncionario");
         QVERIFY(messages.allAnswered());
         QCOMPARE(employees("nome = 'ZULEICA TEMPORARIA'"), 0);
-        QCOMPARE(enabledButtons(&w), QString("Novo Sair"));
+        QCOMPARE(employeeButtons(&w), QString("Novo Sair"));
         QVERIFY(!names(&w).contains("ZULEICA TEMPORARIA"));
     }
 

@@ -10,6 +10,7 @@
 #include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
+#include "tests/support/registerbuttons.h"
 #include "tests/support/testdb.h"
 #include "tests/support/windowtest.h"
 
@@ -25,14 +26,6 @@ using namespace WindowTest;
 using State = RegisterWindow::State;
 
 namespace {
-QString enabledButtons(RegisterWindow* w)
-{
-    QStringList on;
-    for (const char* name : {"btnNovo", "btnAlterar", "btnSalvar", "btnCancelar", "btnExcluir", "btnSair"})
-        if (w->button(name)->isEnabled()) on << QString(name).mid(3);
-    return on.join(' ');
-}
-
 void showActive(QWidget* w)
 {
     w->show();
