@@ -461,18 +461,19 @@ private slots:
     void storedInvalidOrSharedTaxIdDoesNotBlockAnEdit()
     {
         QFETCH(QString, cpf);
-        db->exec("delete from cadcliente where codcli = 910");
-        db->exec("insert into cadcliente (codcli, cliente, cpf, rg, dtemissao, orgexp, endereco, numero, bairro, cep, "
-                 "codmunicipio, cidade, uf, Ativo) values (910, 'CPF DE ANTES', ?, '123', '2000-01-01', 'SSP', "
+        db->exec("delete from cadcliente where cliente = 'CPF DE ANTES'");
+        db->exec("insert into cadcliente (cliente, cpf, rg, dtemissao, orgexp, endereco, numero, bairro, cep, "
+                 "codmunicipio, cidade, uf, Ativo) values ('CPF DE ANTES', ?, '123', '2000-01-01', 'SSP', "
                  "'RUA DAS PALMEIRAS', '1', 'CENTRO', '79.002-970', 5002704, 'CAMPO GRANDE', 'MS', 'S')",
                  {cpf});
+        const QString code = column("codcli", "cliente = 'CPF DE ANTES'").toString();
         ScriptedMessages messages;
         {
             TfrmCadClientes w(nullptr);
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             search(&w, 0, "CPF DE ANTES");
-            pick(&w, "910");
+            pick(&w, code);
             click(&w, "btnAlterar");
             leave(edit(&w, "edtCpf"));
             child<CodeRadioGroup>(&w, "rgExterior")->button("N")->click();
@@ -480,8 +481,8 @@ private slots:
             QCOMPARE(w.state(), State::Browse);
         }
         QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.unexpected().join('\n')));
-        QCOMPARE(column("concat_ws('|', cpf, Ativo)", "codcli = 910").toString(), cpf + "|N");
-        db->exec("delete from cadcliente where codcli = 910");
+        QCOMPARE(column("concat_ws('|', cpf, Ativo)", "codcli = ?", {code}).toString(), cpf + "|N");
+        db->exec("delete from cadcliente where codcli = ?", {code});
     }
 
     // Without the check, a municipality code of fewer than five characters still stops the save: the
@@ -726,7 +727,7 @@ private slots:
     // An export before any search lists every client: one without a name too, whatever filter is ticked.
     void exportBeforeAnySearchListsEveryClient()
     {
-        db->exec("insert into cadcliente (codcli, cliente, cnpj, cidade) values (904, null, '77.888.999/0001-00', 'BONITO')");
+        db->exec("insert into cadcliente (cliente, cnpj, cidade) values (null, '77.888.999/0001-00', 'BONITO')");
         QString opened;
         const auto previous = Spreadsheet::setOpener([&](const QString& file) { opened = file; return true; });
         ScriptedMessages messages;
@@ -736,7 +737,7 @@ private slots:
             click(&w, "SpeedButton10");
         }
         Spreadsheet::setOpener(previous);
-        db->exec("delete from cadcliente where codcli = 904");
+        db->exec("delete from cadcliente where cnpj = '77.888.999/0001-00'");
         const XlsxReader x(opened);
         QVERIFY2(x.ok(), qPrintable(x.error()));
         const int clients = db->scalar("select count(*) from cadcliente").toInt() + 1;
