@@ -282,7 +282,7 @@ void TfrmPincipal::showEvent(QShowEvent* event)
     // Some desktops never activate a new window by themselves: the login must come all the same, also when
     // the show step fails (a server that is down at start).
     QTimer::singleShot(0, this, Command::guarded([this] { FormActivate(); }));
-    Command::run([this] { FormShow(); });
+    startFailed_ = !Command::run([this] { FormShow(); });
 }
 
 void TfrmPincipal::changeEvent(QEvent* event)
@@ -303,7 +303,12 @@ void TfrmPincipal::FormActivate()
 
 void TfrmPincipal::showLogin()
 {
-    // Without a login the program ends: a failure that keeps the dialog from showing ends it too.
+    // Without a login the program ends: a failure that keeps the dialog from showing ends it too. A start that
+    // could not reach the database has said so once; the login would only say it again on its own connection.
+    if (startFailed_) {
+        close();
+        return;
+    }
     int result = QDialog::Rejected;
     Command::run([&] { result = Windows::open<TLogin>(this, *this); });
     if (result != QDialog::Accepted) close();

@@ -68,4 +68,5 @@ private:
     QDateEdit* d1;
     QDateEdit* d2;
     bool placed_ = false;
+    bool startFailed_ = false;  // the first show could not reach the database: its box was the one shown
 };

@@ -8,6 +8,7 @@
 #include "forms/searchpanel.h"
 #include "forms/textutils.h"
 #include "platform/command.h"
+#include "platform/dberror.h"
 #include "platform/fieldexit.h"
 #include "platform/format.h"
 #include "platform/inputmask.h"
@@ -34,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 using State = RegisterWindow::State;
 using Action = RegisterWindow::Action;
@@ -51,9 +53,10 @@ const std::vector<RegisterWindow::Button> kBar{
     {"btnSair", "Sai&r", 0, Action::Exit, {State::Empty, State::Browse}},
 };
 
-// The one lock every save of a client's tax id takes, so that the look for a duplicate and the write that
-// follows it are never run by two workstations at once.
-const QString kTaxIdLock = QStringLiteral("varnel.cadcliente.taxid");
+// The guard row every save of a client takes inside its transaction, so that the look for a duplicate tax id
+// and the write that follows it are never run by two workstations at once (on a cluster too: the row's lock
+// is certified on every node, where a server's named lock holds on one).
+const QString kTaxIdGuard = QStringLiteral("cadcliente.taxid");
 
 const QString kHouseCnpj = QStringLiteral("31.415.926/0001-71");
 const QStringList kOperators{"Claro", "Embratel", "Nextel", "Oi", "TIM", "Vivo"};
@@ -69,25 +72,19 @@ QString shownText(const QLineEdit* edit)
     return text.trimmed();
 }
 
-// Holds the tax-id lock of the connection while it lives.
-class TaxIdLock {
-public:
-    TaxIdLock()
-    {
-        if (Sql::scalar(kConn, "select get_lock(?, 10)", {kTaxIdLock}).toInt() != 1)
+// Takes the guard row until the save's transaction ends; another workstation holding it longer than the
+// server waits is told as a refusal to try again.
+void takeTaxIdGuard()
+{
+    try {
+        Sql::exec(kConn, "insert into guardas (nome, vezes) values (?, 1) on duplicate key update vezes = vezes + 1",
+                  {kTaxIdGuard});
+    } catch (const DbError& e) {
+        if (e.nativeCode() == "1205" || e.nativeCode() == "1213")
             throw Refusal("Outro usuário está gravando um cliente. Tente novamente.");
+        throw;
     }
-    ~TaxIdLock()
-    {
-        try {
-            Sql::exec(kConn, "select release_lock(?)", {kTaxIdLock});
-        } catch (const std::exception&) {
-            // A lost link releases the lock on the server's side.
-        }
-    }
-    TaxIdLock(const TaxIdLock&) = delete;
-    TaxIdLock& operator=(const TaxIdLock&) = delete;
-};
+}
 }  // namespace
 
 TfrmCadClientes::TfrmCadClientes(QWidget* owner)
@@ -97,6 +94,7 @@ TfrmCadClientes::TfrmCadClientes(QWidget* owner)
     setObjectName("frmCadClientes");
     setWindowTitle("Cadastro de Clientes");
     record()->setObjectName("tblCliente");
+    setRowName("o cliente");
     buildDetails();
     buildList();
     restrictToMaster();
@@ -254,6 +252,8 @@ void TfrmCadClientes::buildList()
                   "where cadcliente.CodFunc = cadfunc.codfunc group by cadfunc.codfunc order by Nome2",
                   "codfunc", "Nome2"}};
     s.countName = "Label40";
+    // An export before any search lists every client.
+    s.beforeSearch = SearchStatement{"from cadcliente order by cliente"};
     panel_ = new SearchPanel(
         s,
         [](const QString& text, const SearchFilters& f) {
@@ -346,22 +346,26 @@ void TfrmCadClientes::checkRequiredFields()
                                                      text("edtCodMunicipio"), text("edtNome"), text("edtBairro"),
                                                      text("edtRG"), text("edtEmissRG"), text("edtOrgExp")});
     if (!missing) return;
-    form().field<QWidget>(missing->field)->setFocus();
-    throw Refusal(missing->message, MessageIcon::Information);
+    throw Refusal(missing->message, form().field<QWidget>(missing->field), MessageIcon::Information);
+}
+
+bool TfrmCadClientes::taxIdChanged(const QLineEdit* field, const QString& column) const
+{
+    // A row stored before (by another program, or with an id that is no longer valid) keeps its tax id as
+    // it is: only a typed one is checked, whatever its punctuation.
+    static const QRegularExpression nonDigits("\\D");
+    const QString typed = InputMask::stored(field).remove(nonDigits);
+    return state() == State::Insert ? !typed.isEmpty() : typed != record()->value(column).toString().remove(nonDigits);
 }
 
 void TfrmCadClientes::refuseInvalidTaxIds()
 {
     const QString cnpj = InputMask::stored(edtCNPJ);
-    if (!cnpj.isEmpty() && !TaxId::cnpjValid(cnpj)) {
-        edtCNPJ->setFocus();
-        throw Refusal("O CNPJ informado está incorreto.");
-    }
+    if (!cnpj.isEmpty() && taxIdChanged(edtCNPJ, "cnpj") && !TaxId::cnpjValid(cnpj))
+        throw Refusal("O CNPJ informado está incorreto.", edtCNPJ);
     const QString cpf = InputMask::stored(edtCpf);
-    if (!cpf.isEmpty() && !TaxId::cpfValid(cpf)) {
-        edtCpf->setFocus();
-        throw Refusal("O CPF informado está incorreto.");
-    }
+    if (!cpf.isEmpty() && taxIdChanged(edtCpf, "cpf") && !TaxId::cpfValid(cpf))
+        throw Refusal("O CPF informado está incorreto.", edtCpf);
 }
 
 bool TfrmCadClientes::duplicateFound(QLineEdit* field, TaxIdColumn column)
@@ -372,11 +376,11 @@ bool TfrmCadClientes::duplicateFound(QLineEdit* field, TaxIdColumn column)
 
 void TfrmCadClientes::refuseDuplicateTaxIds()
 {
-    for (const auto& [field, column] : {std::pair{edtCNPJ, TaxIdColumn::Cnpj}, std::pair{edtCpf, TaxIdColumn::Cpf}})
-        if (duplicateFound(field, column)) {
-            field->setFocus();
-            throw Refusal(ClientChecks::duplicateMessage(column));
-        }
+    using Check = std::tuple<QLineEdit*, TaxIdColumn, const char*>;
+    for (const auto& [field, column, name] :
+         {Check{edtCNPJ, TaxIdColumn::Cnpj, "cnpj"}, Check{edtCpf, TaxIdColumn::Cpf, "cpf"}})
+        if (taxIdChanged(field, name) && duplicateFound(field, column))
+            throw Refusal(ClientChecks::duplicateMessage(column), field);
 }
 
 void TfrmCadClientes::btnSalvarClick()
@@ -390,9 +394,13 @@ void TfrmCadClientes::btnSalvarClick()
     refuseInvalidTaxIds();
     record()->setValue("dtultalteracao", QDate::currentDate());
     record()->setValue("usualteracao", Session::current().loginUsuario);
-    const TaxIdLock lock;
-    refuseDuplicateTaxIds();
     RegisterWindow::btnSalvarClick();
+}
+
+void TfrmCadClientes::beforeRowWritten()
+{
+    takeTaxIdGuard();
+    refuseDuplicateTaxIds();
 }
 
 void TfrmCadClientes::btnExcluirClick()
@@ -468,7 +476,7 @@ void TfrmCadClientes::btnFornecedorClick()
 
 void TfrmCadClientes::edtCNPJExit()
 {
-    if (!editing()) return;
+    if (!editing() || (state() == State::Edit && !taxIdChanged(edtCNPJ, "cnpj"))) return;
     if (!TaxId::cnpjValid(InputMask::stored(edtCNPJ))) {
         if (Messages::ask("O CNPJ informado está incorreto. Deseja corrigi-lo agora?"))
             edtCNPJ->setFocus();
@@ -486,7 +494,7 @@ void TfrmCadClientes::edtCNPJExit()
 
 void TfrmCadClientes::edtCpfExit()
 {
-    if (!editing()) return;
+    if (!editing() || (state() == State::Edit && !taxIdChanged(edtCpf, "cpf"))) return;
     if (!TaxId::cpfValid(InputMask::stored(edtCpf))) {
         if (Messages::ask("O CPF informado está incorreto. Deseja corrigi-lo agora?"))
             edtCpf->setFocus();
@@ -537,11 +545,8 @@ void TfrmCadClientes::edtCodMunicipioExit()
 
 void TfrmCadClientes::DBGrid1DblClick(const QSqlRecord& row)
 {
-    if (editing()) throw Refusal("Salve ou cancele o cliente que está sendo editado antes de escolher outro.");
     const QVariant code = row.value("codcli");
-    record()->open("codcli = ?", {code});
-    pages()->setCurrentWidget(detailsPage());
-    showState();
+    pickRow([&] { record()->open("codcli = ?", {code}); });
     creditPanel_->load(code.toLongLong());
 }
 

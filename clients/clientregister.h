@@ -34,6 +34,7 @@ public:
 
 protected:
     QVariantMap defaults() override;
+    void beforeRowWritten() override;
     void stateShown() override;
 
 private:
@@ -46,6 +47,7 @@ private:
     void restrictToMaster();
     void askPersonOrCompany();
     void checkRequiredFields();
+    bool taxIdChanged(const QLineEdit* field, const QString& column) const;
     void refuseInvalidTaxIds();
     void refuseDuplicateTaxIds();
     bool duplicateFound(QLineEdit* field, ClientChecks::TaxIdColumn column);

@@ -152,8 +152,8 @@ QList<InstallmentWindow::RequiredCode> InstallmentWindow::requiredCodes() const
 {
     const auto codeOf = [](const CodeField& f) { return f.code() ? QVariant(*f.code()) : QVariant(); };
     QList<RequiredCode> codes{
-        {party_->countStatement(), codeOf(*party_), partyField_, partyCaption_},
-        {account_->countStatement(), codeOf(*account_), "edtConta", "Conta Gerencial:"},
+        {party_->countStatement(), codeOf(*party_), partyField_, partyCaption_, true},
+        {account_->countStatement(), codeOf(*account_), "edtConta", "Conta Gerencial:", true},
     };
     return codes + ownRequiredCodes();
 }
@@ -171,7 +171,7 @@ std::optional<InstallmentPlan> InstallmentWindow::checkedPlan()
     try {
         checkOwnFields();
         if (!companyCode().isValid()) throw FieldRefusal("lcbFilial", "Escolha a empresa das parcelas.");
-        // Every code in one look-up: a code that matches nothing would write rows the cash flow never shows.
+        // Every code in one look-up.
         const QList<RequiredCode> codes = requiredCodes();
         QStringList counts;
         QVariantList values;
@@ -180,10 +180,20 @@ std::optional<InstallmentPlan> InstallmentWindow::checkedPlan()
             values << c.value;
         }
         const std::optional<QSqlRecord> found = Sql::firstRow(Conn::UniConnection1, "select " + counts.join(','), values);
-        for (qsizetype i = 0; i < codes.size(); ++i)
-            if (!codes[i].value.isValid() || !found || found->value(int(i)).toLongLong() == 0)
-                throw FieldRefusal(codes[i].fieldName,
-                                   QString("O código informado em \"%1\" não foi encontrado.").arg(codes[i].caption));
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            QString caption = codes[i].caption;
+            if (caption.endsWith(':')) caption.chop(1);
+            const QString notFound = QString("O código informado em \"%1\" não foi encontrado.").arg(caption);
+            const bool matches = codes[i].value.isValid() && found && found->value(int(i)).toLongLong() > 0;
+            if (matches) continue;
+            if (!codes[i].value.isValid() || !codes[i].mayMatchNothing) throw FieldRefusal(codes[i].fieldName, notFound);
+            // A party or account code that matches nothing may stand (a receivable of no client is code 0), once
+            // the user says so.
+            if (!Messages::askDefaultNo(notFound + " Deseja lançar assim mesmo?")) {
+                if (QWidget* f = findChild<QWidget*>(codes[i].fieldName)) f->setFocus();
+                return std::nullopt;
+            }
+        }
     } catch (const FieldRefusal& r) {
         refuse(r.fieldName(), r.message());
         return std::nullopt;

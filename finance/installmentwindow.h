@@ -92,6 +92,7 @@ protected:
         QVariant value;
         const char* fieldName;
         QString caption;
+        bool mayMatchNothing;  // stands, once the user says so, when no row has the code
     };
     virtual QList<RequiredCode> ownRequiredCodes() const { return {}; }
     // Before Novo enters the entry state.

@@ -46,6 +46,11 @@ const FieldTable kFields{
     {.name = "edtCodContaContabil", .caption = "Cód. Conta Contábil:", .column = "CodContaN4", .maxLength = 30,
      .row = 4},
     {.name = "DBText2", .kind = FieldKind::Label, .row = 4, .col = 1},
+    // The bottom strip's drop-down of the groups by name, bound to the record's group like the code above it.
+    {.name = "lkGrupoConta", .column = "codgrupoconta", .kind = FieldKind::Lookup,
+     .lookup = {Conn::MySqlDatabase1, "select CodGrupoConta, Descricao from cadgrupoconta order by Descricao",
+                "CodGrupoConta", "Descricao"},
+     .row = 5, .col = 1},
 };
 
 const QString kCancelled = QStringLiteral("Operação cancelada com sucesso.");
@@ -64,21 +69,15 @@ TfrmCadastroContaGerencial::TfrmCadastroContaGerencial(QWidget* owner)
     edtCodContaContabil_ = form().field<QLineEdit>("edtCodContaContabil");
     DBText2_ = form().field<QLabel>("DBText2");
     DBText3_ = form().field<QLabel>("DBText3");
+    lkGrupoConta_ = form().field<LookupCombo>("lkGrupoConta");
 
     // The bottom strip: the list row's group, and the groups by name.
     auto* grid = qobject_cast<QGridLayout*>(detailsPage()->layout());
     DBEdit5_ = new QLineEdit(detailsPage());
     DBEdit5_->setObjectName("DBEdit5");
     DBEdit5_->setReadOnly(true);
-    lkGrupoConta_ = new LookupCombo(detailsPage());
-    lkGrupoConta_->setObjectName("lkGrupoConta");
-    lkGrupoConta_->setSource(Conn::MySqlDatabase1, "select CodGrupoConta, Descricao from cadgrupoconta order by Descricao",
-                             "CodGrupoConta", "Descricao");
-    lkGrupoConta_->reload();
     grid->addWidget(new QLabel("Código:", detailsPage()), 5, 0);
     grid->addWidget(DBEdit5_, 5, 1);
-    grid->addWidget(lkGrupoConta_, 5, 3);
-    form().groups().add(FormBuilder::kRecordFields, lkGrupoConta_);
 
     SearchPanelSetup list;
     list.label = "Digite o a Descrição da Conta:";
@@ -97,16 +96,23 @@ TfrmCadastroContaGerencial::TfrmCadastroContaGerencial(QWidget* owner)
     print->setObjectName("SpeedButton2");
     panel_->controlsLayout()->addWidget(print, 0, panel_->controlsLayout()->columnCount());
 
-    connect(button("btnSalvar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnSalvarContaClick(); }));
+    connectCommand(button("btnSalvar"), [this] { btnSalvarContaClick(); });
     connect(button("btnCancelar"), &QAbstractButton::clicked, this,
             Command::guarded([this] { btnCancelarContaClick(); }));
-    connect(button("btnExcluir"), &QAbstractButton::clicked, this, Command::guarded([this] { btnExcluirContaClick(); }));
+    connectCommand(button("btnExcluir"), [this] { btnExcluirContaClick(); });
     connect(panel_, &SearchPanel::picked, this, Command::guarded([this](const QSqlRecord& row) { DBGrid1DblClick(row); }));
     connect(panel_, &SearchPanel::searched, this, Command::guarded([this] { DBEdit5Change(); }));
     connect(panel_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             Command::guarded([this] { DBEdit5Change(); }));
     connect(lkGrupoConta_, &QComboBox::activated, this, Command::guarded([this] { lkGrupoContaChoose(); }));
-    connect(print, &QPushButton::clicked, this, Command::guarded([this] { SpeedButton2Click(); }));
+    // The names beside the codes follow the record: the group's as the drop-down shows it, the ledger
+    // account's read again for each row shown.
+    connect(lkGrupoConta_, &QComboBox::currentIndexChanged, this, [this] { showGroupName(); });
+    connect(record(), &TableRecord::rowChanged, this, Command::guarded([this] {
+                showGroupName();
+                showLedgerName(record()->value("CodContaN4").toString().trimmed());
+            }));
+    connectCommand(print, [this] { SpeedButton2Click(); });
     FieldExit::connect(edtCodConta_, Command::guarded([this] { edtCodContaExit(); }));
     FieldExit::connect(edtCodContaContabil_, Command::guarded([this] { edtCodContaContabilExit(); }));
 
@@ -117,13 +123,14 @@ TfrmCadastroContaGerencial::TfrmCadastroContaGerencial(QWidget* owner)
 
 void TfrmCadastroContaGerencial::DBGrid1DblClick(const QSqlRecord& row)
 {
-    record()->open("codconta = ?", {row.value("codconta")});
-    showState();
+    pickRow([&] { record()->open("codconta = ?", {row.value("codconta")}); });
     const QString group = edtCodConta_->text().trimmed();
-    DBText3_->clear();
     if (!group.isEmpty() && group != "0") edtCodContaExit();
-    showLedgerName(edtCodContaContabil_->text().trimmed());
-    pages()->setCurrentWidget(detailsPage());
+}
+
+void TfrmCadastroContaGerencial::showGroupName()
+{
+    DBText3_->setText(lkGrupoConta_->currentIndex() >= 0 ? lkGrupoConta_->currentText() : QString());
 }
 
 void TfrmCadastroContaGerencial::showLedgerName(const QString& code)
@@ -143,15 +150,16 @@ void TfrmCadastroContaGerencial::edtCodContaExit()
         number ? Sql::firstRow(Conn::MySqlDatabase1,
                                "select CodGrupoConta, Descricao from cadgrupoconta where CodGrupoConta = ?", {code})
                : std::nullopt;
+    // A group found is the record's, and the drop-down and the name show it; a code not found stays as typed.
+    if (group && (state() == State::Insert || state() == State::Edit))
+        record()->setValue("codgrupoconta", group->value("CodGrupoConta"));
     DBText3_->setText(group ? group->value("Descricao").toString() : QString());
-    lkGrupoConta_->setCurrentIndex(group ? lkGrupoConta_->findData(group->value("CodGrupoConta")) : -1);
     if (!group) Messages::error("Não foi encontrado esse grupo informado.");
 }
 
 void TfrmCadastroContaGerencial::lkGrupoContaChoose()
 {
-    edtCodConta_->setText(lkGrupoConta_->currentData().toString());
-    DBText3_->setText(lkGrupoConta_->currentText());
+    record()->setValue("codgrupoconta", lkGrupoConta_->currentData());
 }
 
 void TfrmCadastroContaGerencial::DBEdit5Change()
@@ -159,7 +167,8 @@ void TfrmCadastroContaGerencial::DBEdit5Change()
     const int row = panel_->grid()->currentRowIndex();
     DBEdit5_->setText(row >= 0 ? panel_->rows()->value(row, "codgrupoconta").toString() : QString());
     // Moving through the list while an account is typed takes the highlighted account's group.
-    if (row >= 0 && (state() == State::Insert || state() == State::Edit)) edtCodConta_->setText(DBEdit5_->text());
+    if (row >= 0 && (state() == State::Insert || state() == State::Edit))
+        record()->setValue("codgrupoconta", panel_->rows()->value(row, "codgrupoconta"));
 }
 
 void TfrmCadastroContaGerencial::edtCodContaContabilExit()

@@ -31,6 +31,7 @@ protected:
     QVariantMap defaults() override { return {{"despesa", "S"}, {"Fixa", "N"}}; }
 
 private:
+    void showGroupName();
     void showLedgerName(const QString& code);
 
     SearchPanel* panel_;

@@ -137,7 +137,7 @@ bool TfrmLancParcelas::FormKeyDown(QKeyEvent* event)
 QList<InstallmentWindow::RequiredCode> TfrmLancParcelas::ownRequiredCodes() const
 {
     return {{"(select count(*) from cadmoeda where codmoeda = ?)", field<LookupCombo>("dbMoeda")->currentData(),
-             "dbMoeda", "Forma de pagamento"}};
+             "dbMoeda", "Forma de pagamento", false}};
 }
 
 void TfrmLancParcelas::resetForNew()

@@ -1,8 +1,10 @@
 #include "forms/registerwindow.h"
 
 #include "platform/command.h"
+#include "platform/fieldexit.h"
 #include "platform/messages.h"
 #include "platform/record.h"
+#include "platform/refusal.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -69,8 +71,32 @@ void RegisterWindow::showState()
     stateShown();
 }
 
+void RegisterWindow::connectCommand(QAbstractButton* button, std::function<void()> command)
+{
+    connect(button, &QAbstractButton::clicked, this, Command::guarded([this, command = std::move(command)] {
+                if (fieldExitsSettled()) command();
+            }));
+}
+
+bool RegisterWindow::fieldExitsSettled() const
+{
+    return FieldExit::settle(this);
+}
+
+void RegisterWindow::pickRow(const std::function<void()>& show)
+{
+    if (record_->state() == TableRecord::State::Insert || record_->state() == TableRecord::State::Edit)
+        throw Refusal(QString("Salve ou cancele %1 que está sendo editado antes de escolher outro.").arg(rowName_));
+    show();
+    pages_->setCurrentWidget(detailsPage_);
+    showState();
+}
+
 void RegisterWindow::run(Action action)
 {
+    // Cancel and exit leave what was typed; the others act on it once the field left has been checked.
+    if (action == Action::Save || action == Action::Delete)
+        if (!fieldExitsSettled()) return;
     switch (action) {
         case Action::New: btnNovoClick(); break;
         case Action::Edit: btnAlterarClick(); break;
@@ -101,7 +127,7 @@ void RegisterWindow::btnAlterarClick()
 void RegisterWindow::btnSalvarClick()
 {
     checkBeforeSave();
-    record_->post();
+    record_->post([this] { beforeRowWritten(); }, [this] { afterRowWritten(); });
     showState();
     afterSave();
 }

@@ -18,6 +18,7 @@
 #include "forms/formbuilder.h"
 
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -66,10 +67,27 @@ protected:
     // Sets the buttons and fields for the record's state.
     void showState();
 
+    // A command of the window's own that acts on the record (a save of its own, a print): the button runs it
+    // through the same door as the bar's commands, after the focused field's exit.
+    void connectCommand(QAbstractButton* button, std::function<void()> command);
+    // False when the exit still owed by a field (the focused one, or one just left) asked, refused or opened a
+    // window: the command stops there.
+    bool fieldExitsSettled() const;
+    // A row picked from the list: refused while a row is new or edited, else shown (show opens it) on
+    // "Detalhes".
+    void pickRow(const std::function<void()>& show);
+    // Names the row in the refusal of a pick while editing ("o cliente"); "o registro" unless set.
+    void setRowName(const QString& name) { rowName_ = name; }
+
     // Values of a new row.
     virtual QVariantMap defaults() { return {}; }
     // Before a save: throws Refusal to keep the row in editing.
     virtual void checkBeforeSave() {}
+    // Statements that stand or fall with the row, in its transaction on the record's connection: before it is
+    // written (a guard row locked, a check that must not race another workstation) and after (rows that hang
+    // on record()->key()). A failure in either keeps nothing and leaves the row in editing.
+    virtual void beforeRowWritten() {}
+    virtual void afterRowWritten() {}
     virtual void afterSave() {}
     virtual void afterDelete() {}
     // After the buttons and fields were set for the state: a window's own rules on top (a button that needs a
@@ -90,4 +108,5 @@ private:
     QWidget* detailsPage_;
     QWidget* listPage_;
     FormBuilder form_;
+    QString rowName_ = QStringLiteral("o registro");
 };

@@ -141,7 +141,9 @@ void SearchPanel::run(const SearchStatement& statement)
 
 QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>& columns)
 {
-    const SearchStatement statement = listed_ ? *listed_ : statement_(text(), filters());
+    const SearchStatement statement = listed_                ? *listed_
+                                      : setup_.beforeSearch ? *setup_.beforeSearch
+                                                            : statement_(text(), filters());
     QStringList fields;
     for (const ExportColumn& c : columns) fields << c.field;
     const ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.from,

@@ -83,6 +83,8 @@ struct SearchPanelSetup {
     QList<SearchOption> options = {};
     QString countName = {};  // the count beside "Quantidade:"; no count without a name
     QString gaugeName = "Gauge1";  // the export's progress bar, shown while an export runs
+    // What an export lists before any search (e.g. every client); none: the current text and filters.
+    std::optional<SearchStatement> beforeSearch = {};
 };
 
 class SearchPanel : public QWidget {
@@ -103,8 +105,9 @@ public:
     // "select <fields> " + the statement: what a search runs.
     QString selectOf(const SearchStatement& statement) const;
 
-    // Streams the rows of the last search (before any search: of the current text and filters) into a
-    // spreadsheet with the export's own columns and opens it; the gauge shows the progress. Returns the file.
+    // Streams the rows of the last search (before any search: of beforeSearch, else of the current text and
+    // filters) into a spreadsheet with the export's own columns and opens it; the gauge shows the progress.
+    // Returns the file.
     // A refusal throws and leaves no file: call it from the window's guarded handler.
     QString exportList(const QString& title, const QList<ExportColumn>& columns);
 

@@ -1,12 +1,14 @@
 #include "platform/command.h"
 
 #include "platform/dberror.h"
+#include "platform/fieldplace.h"
 #include "platform/messages.h"
 #include "platform/refusal.h"
 
 void showFailure(const std::exception& e)
 {
     if (const auto* refusal = dynamic_cast<const Refusal*>(&e)) {
+        if (refusal->field()) FieldPlace::bringIntoView(refusal->field());
         switch (refusal->icon()) {
             case MessageIcon::Information: Messages::inform(refusal->message()); break;
             case MessageIcon::Error: Messages::error(refusal->message()); break;

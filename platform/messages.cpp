@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/modalcount.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -10,6 +12,12 @@ public:
     {
         return QMessageBox::question(QApplication::activeWindow(), caption, text,
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    bool askDefaultNo(const QString& caption, const QString& text) override
+    {
+        return QMessageBox::question(QApplication::activeWindow(), caption, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     }
 
     void show(MessageIcon icon, const QString& caption, const QString& text) override
@@ -37,21 +45,31 @@ MessageService* Messages::install(MessageService* service)
 
 bool Messages::ask(const QString& text, const QString& caption)
 {
+    ModalCount::note();
     return current->ask(caption, text);
+}
+
+bool Messages::askDefaultNo(const QString& text, const QString& caption)
+{
+    ModalCount::note();
+    return current->askDefaultNo(caption, text);
 }
 
 void Messages::warn(const QString& text, const QString& caption)
 {
+    ModalCount::note();
     current->show(MessageIcon::Warning, caption, text);
 }
 
 void Messages::inform(const QString& text, const QString& caption)
 {
+    ModalCount::note();
     current->show(MessageIcon::Information, caption, text);
 }
 
 void Messages::error(const QString& text, const QString& caption)
 {
+    ModalCount::note();
     current->show(MessageIcon::Error, caption, text);
 }
 

@@ -9,6 +9,8 @@ public:
     virtual ~MessageService() = default;
     // A question with Yes and No; true for Yes.
     virtual bool ask(const QString& caption, const QString& text) = 0;
+    // A question whose safe answer is No: Enter answers No.
+    virtual bool askDefaultNo(const QString& caption, const QString& text) { return ask(caption, text); }
     virtual void show(MessageIcon icon, const QString& caption, const QString& text) = 0;
 };
 
@@ -20,6 +22,7 @@ inline const QString kAttention = QStringLiteral("Atenção");
 MessageService* install(MessageService* service);
 
 bool ask(const QString& text, const QString& caption = kAttention);
+bool askDefaultNo(const QString& text, const QString& caption = kAttention);
 void warn(const QString& text, const QString& caption = kAttention);
 void inform(const QString& text, const QString& caption = kAttention);
 void error(const QString& text, const QString& caption = kAttention);

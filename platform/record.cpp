@@ -2,9 +2,12 @@
 
 #include "platform/dberror.h"
 #include "platform/recordbindings.h"
+#include "platform/refusal.h"
 #include "platform/sql.h"
+#include "platform/sqltransaction.h"
 
 #include <QSqlField>
+#include <optional>
 
 namespace {
 QString quoted(const QString& identifier)
@@ -12,6 +15,8 @@ QString quoted(const QString& identifier)
     return '`' + identifier + '`';
 }
 
+const QString kRowGone =
+    QStringLiteral("Este registro foi excluído por outro usuário enquanto era editado: nada foi gravado.");
 }  // namespace
 
 TableRecord::TableRecord(Conn conn, QString table, QString keyColumn, QStringList columns, QObject* parent)
@@ -88,19 +93,37 @@ void TableRecord::edit()
     setState(State::Edit);
 }
 
-void TableRecord::post()
+void TableRecord::post(const std::function<void()>& before, const std::function<void()>& after)
 {
     if (state_ != State::Insert && state_ != State::Edit) return;
     takeEdits();
-    if (state_ == State::Insert)
-        insertRow();
-    else
-        updateRow();
+    // The row and what stands with it are one transaction (unless the caller's is open); the record leaves
+    // editing only once it is kept.
+    const bool keyFromServer = state_ == State::Insert && editing_.isNull(keyColumn_);
+    QSqlRecord stored;
+    std::optional<SqlTransaction> transaction;
+    try {
+        if ((before || after) && !SqlTransaction::isOpen(conn_)) transaction.emplace(conn_);
+        if (before) before();
+        stored = state_ == State::Insert ? insertRow() : updateRow();
+        if (after) after();
+        if (transaction) transaction->commit();
+    } catch (...) {
+        // The key the server gave a row that was rolled back is not the row's.
+        if (keyFromServer && transaction) editing_.setNull(keyColumn_);
+        throw;
+    }
+    if (state_ == State::Insert) {
+        rows_.push_back(stored);
+        current_ = rowCount() - 1;
+    } else {
+        rows_[current_] = stored;
+    }
     setState(State::Browse);
     showRow();
 }
 
-void TableRecord::insertRow()
+QSqlRecord TableRecord::insertRow()
 {
     QStringList names, marks;
     QVariantList values;
@@ -115,13 +138,13 @@ void TableRecord::insertRow()
                             "INSERT INTO " + quoted(table_) + " (" + names.join(", ") + ") VALUES (" +
                                 marks.join(", ") + ")",
                             values);
-    const QVariant key = editing_.isNull(keyColumn_) ? q.lastInsertId() : editing_.value(keyColumn_);
-    const QSqlRecord stored = loadByKey(key);
-    rows_.push_back(stored.isEmpty() ? editing_ : stored);
-    current_ = rowCount() - 1;
+    // The key the database assigned is the row's from here on, for what is written with it.
+    if (editing_.isNull(keyColumn_)) editing_.setValue(keyColumn_, q.lastInsertId());
+    const QSqlRecord stored = loadByKey(editing_.value(keyColumn_));
+    return stored.isEmpty() ? editing_ : stored;
 }
 
-void TableRecord::updateRow()
+QSqlRecord TableRecord::updateRow()
 {
     QStringList sets;
     QVariantList values;
@@ -135,8 +158,11 @@ void TableRecord::updateRow()
         Sql::exec(conn_, "UPDATE " + quoted(table_) + " SET " + sets.join(", ") + " WHERE " + quoted(keyColumn_) + " = ?",
                   values);
     }
+    // An update that matched no row, or a row no longer there, means another workstation deleted it: nothing
+    // was stored, and the typed values stay in the window.
     const QSqlRecord stored = loadByKey(editing_.value(keyColumn_));
-    rows_[current_] = stored.isEmpty() ? editing_ : stored;
+    if (stored.isEmpty()) throw Refusal(kRowGone, MessageIcon::Error);
+    return stored;
 }
 
 QSqlRecord TableRecord::loadByKey(const QVariant& key) const

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 #include <utility>
@@ -51,7 +52,9 @@ public:
 
     void append(const QVariantMap& defaults = {});
     void edit();
-    void post();
+    // Writes the row in one transaction with what before and after write (a guard, a check, rows that hang on
+    // the row's key, which key() gives after an insert); any failure keeps nothing and leaves the row in editing.
+    void post(const std::function<void()>& before = {}, const std::function<void()>& after = {});
     void cancel();
     void remove();
 
@@ -80,8 +83,8 @@ private:
     void checkDeclaredColumns() const;
     void takeEdits();
     void setState(State s);
-    void insertRow();
-    void updateRow();
+    QSqlRecord insertRow();
+    QSqlRecord updateRow();
     QSqlRecord loadByKey(const QVariant& key) const;
     QString columnList() const;
 

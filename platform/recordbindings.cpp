@@ -1,6 +1,7 @@
 #include "platform/recordbindings.h"
 
 #include "platform/coderadiogroup.h"
+#include "platform/fieldplace.h"
 #include "platform/format.h"
 #include "platform/inputmask.h"
 #include "platform/numbertext.h"
@@ -66,7 +67,7 @@ void RecordBindings::add(W* widget, const QString& column, Signal changed, std::
                          std::function<QVariant()> read)
 {
     const size_t index = bindings_.size();
-    bindings_.push_back({widget, column, std::move(show), std::move(read), false});
+    bindings_.push_back({widget, column, std::move(show), std::move(read), false, {}});
     connect(widget, changed, this, [this, index] {
         if (!showing_) bindings_[index].touched = true;
     });
@@ -79,15 +80,17 @@ void RecordBindings::text(QLineEdit* edit, const QString& column, const QString&
     add(
         edit, column, &QLineEdit::textChanged, [edit](const QVariant& v) { edit->setText(Format::display(v)); },
         [this, edit, column, name]() -> QVariant {
-            InputMask::requireComplete(edit, name);
+            const QString shown = shownName(edit, name);
+            InputMask::requireComplete(edit, shown);
             const QString typed = InputMask::stored(edit);
             const QMetaType type = record_->columnType(column);
-            if (isNumber(type)) return numberFor(typed, {}, type, name);
+            if (isNumber(type)) return numberFor(typed, {}, type, shown);
             const QVariant value = Format::fromDisplay(typed, type);
             if (type.id() == QMetaType::QDate && !typed.trimmed().isEmpty() && !value.toDate().isValid())
-                throw Refusal(QString("Data inválida no campo %1").arg(name));
+                throw Refusal(QString("Data inválida no campo %1").arg(shown));
             return value;
         });
+    bindings_.back().name = name;
 }
 
 void RecordBindings::number(QLineEdit* edit, const QString& column, const QString& format, const QString& caption)
@@ -96,7 +99,10 @@ void RecordBindings::number(QLineEdit* edit, const QString& column, const QStrin
     add(
         edit, column, &QLineEdit::textChanged,
         [edit, format](const QVariant& v) { edit->setText(v.isNull() ? QString() : Format::number(v.toDouble(), format)); },
-        [this, edit, column, format, name] { return numberFor(edit->text(), format, record_->columnType(column), name); });
+        [this, edit, column, format, name] {
+            return numberFor(edit->text(), format, record_->columnType(column), shownName(edit, name));
+        });
+    bindings_.back().name = name;
 }
 
 void RecordBindings::memo(QPlainTextEdit* edit, const QString& column)
@@ -151,7 +157,7 @@ void RecordBindings::date(QDateEdit* edit, const QString& column)
 void RecordBindings::label(QLabel* label, const QString& column, const QString& format)
 {
     bindings_.push_back({label, column, [label, format](const QVariant& v) { label->setText(Format::display(v, format)); }, {},
-                         false});
+                         false, {}});
     show(bindings_.back());
 }
 
@@ -180,7 +186,25 @@ void RecordBindings::showColumn(const QString& column)
 std::vector<std::pair<QString, QVariant>> RecordBindings::edits() const
 {
     std::vector<std::pair<QString, QVariant>> out;
-    for (const Binding& b : bindings_)
-        if (b.widget && b.touched && b.read) out.emplace_back(b.column, b.read());
+    for (const Binding& b : bindings_) {
+        if (!b.widget || !b.touched || !b.read) continue;
+        try {
+            out.emplace_back(b.column, b.read());
+        } catch (const Refusal& r) {
+            // The refusal names the field it is about, so that the window turns to it.
+            throw Refusal(r.message(), b.widget.data(), r.icon());
+        }
+    }
     return out;
+}
+
+QString RecordBindings::shownName(const QWidget* widget, const QString& name) const
+{
+    // Fields of one caption (the client's CPF and each parent's) are told apart by the page that holds them.
+    for (const Binding& b : bindings_)
+        if (b.widget && b.widget != widget && b.name == name) {
+            const QString page = FieldPlace::tabOf(widget);
+            return page.isEmpty() ? name : QString("%1 em \"%2\"").arg(name, page);
+        }
+    return name;
 }

@@ -51,6 +51,7 @@ private:
         std::function<void(const QVariant&)> show;
         std::function<QVariant()> read;  // empty: shown only
         bool touched = false;
+        QString name{};  // as a refusal names the field
     };
 
     // Adds the binding; the widget's change signal marks it touched unless the record is showing a value.
@@ -59,6 +60,7 @@ private:
              std::function<QVariant()> read);
     void show(Binding& b);
     QString nameOf(const QWidget* widget, const QString& caption) const;
+    QString shownName(const QWidget* widget, const QString& name) const;
 
     QPointer<TableRecord> record_;
     std::vector<Binding> bindings_;

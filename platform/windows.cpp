@@ -1,5 +1,7 @@
 #include "platform/windows.h"
 
+#include "platform/modalcount.h"
+
 namespace {
 Windows::Driver driver;
 }
@@ -11,6 +13,7 @@ void Windows::setDriver(Driver d)
 
 int Windows::showModal(QDialog* window)
 {
+    ModalCount::note();
     if (driver) return driver(window);
     return window->exec();
 }

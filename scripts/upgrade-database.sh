@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Brings an existing database up to the program's schema: widens the columns that have grown
-# (app/schema/upgrade.sql) and adds the missing indexes (add-indexes.sh). Safe to run again. Every argument
-# goes to the mariadb command-line client:
+# Brings an existing database up to the program's schema: widens the columns that have grown and creates
+# the program's own new tables (app/schema/upgrade.sql), and adds the missing indexes (add-indexes.sh). Safe to
+# run again. Every argument goes to the mariadb command-line client:
 #   upgrade-database.sh [client options] DATABASE      e.g. upgrade-database.sh --host=db.example -u admin -p varnel
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)

@@ -743,6 +743,14 @@ CREATE TABLE IF NOT EXISTS cadparametos (
   fotos VARCHAR(60)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
+-- One row per rule two workstations must never check at the same time (a client's tax id is stored once):
+-- a save writes its rule's row first inside its transaction, and that row's lock holds the other save until
+-- the commit, on one server and on every node of a cluster alike.
+CREATE TABLE IF NOT EXISTS guardas (
+  nome VARCHAR(40) NOT NULL PRIMARY KEY,
+  vezes BIGINT NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
 -- ---------------------------------------------------------------- routes
 
 CREATE TABLE IF NOT EXISTS clienterota (

@@ -1,5 +1,6 @@
--- Brings a database made by an earlier schema up to this one where a column has grown. Safe to run again:
--- a column already as wide (or a table the database lacks) is left alone. Nullability, default and
+-- Brings a database made by an earlier schema up to this one where a column has grown or a table of the
+-- program's own is new. Safe to run again: a column already as wide (or a table the database lacks) is left
+-- alone, a table already there is kept. Nullability, default and
 -- collation of the column are kept.
 
 -- The municipality lookups write whole city names: the longest have 32 characters.
@@ -18,3 +19,9 @@ SET @sql = (SELECT CONCAT('ALTER TABLE `', TABLE_NAME, '` MODIFY `', COLUMN_NAME
               AND LOWER(COLUMN_NAME) = 'cidade' AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH < 40);
 SET @sql = IFNULL(@sql, 'DO 0');
 PREPARE widen FROM @sql; EXECUTE widen; DEALLOCATE PREPARE widen;
+
+-- The guard rows of the saves that must not race another workstation.
+CREATE TABLE IF NOT EXISTS guardas (
+  nome VARCHAR(40) NOT NULL PRIMARY KEY,
+  vezes BIGINT NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -141,8 +141,7 @@ TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget* owner)
     for (const QPointer<QWidget>& field : form().groups().fields(kAlwaysEnabled)) alwaysEnabled_.watch(field);
     connect(form().field<QCheckBox>("chEspecial"), &QCheckBox::toggled, this,
             Command::guarded([this](bool ticked) { chEspecialClick(ticked); }));
-    connect(button("btnSalvarFuncionario"), &QAbstractButton::clicked, this,
-            Command::guarded([this] { btnSalvarFuncionarioClick(); }));
+    connectCommand(button("btnSalvarFuncionario"), [this] { btnSalvarFuncionarioClick(); });
     buildList();
 
     pages()->setCurrentWidget(detailsPage());
@@ -186,7 +185,7 @@ void TfrmCadastroDeFuncionarios::buildList()
     (new QGridLayout(listPage()))->addWidget(list_);
     connect(list_->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
             Command::guarded([this](int item) { rgTipoClick(item); }));
-    connect(btnImprimir_, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));
+    connectCommand(btnImprimir_, [this] { btnImprimirClick(); });
     connect(list_, &SearchPanel::picked, this,
             Command::guarded([this](const QSqlRecord& row) { DBGrid1Pick(row.value("codfunc")); }));
 }
@@ -212,11 +211,11 @@ void TfrmCadastroDeFuncionarios::chEspecialClick(bool ticked)
 
 void TfrmCadastroDeFuncionarios::DBGrid1Pick(const QVariant& codfunc)
 {
-    if (state() == State::Insert || state() == State::Edit || codfunc.isNull()) return;
-    record()->open("codfunc = ?", {codfunc});
-    chosen_ = true;
-    pages()->setCurrentWidget(detailsPage());
-    showState();
+    if (codfunc.isNull()) return;
+    pickRow([&] {
+        record()->open("codfunc = ?", {codfunc});
+        chosen_ = true;
+    });
 }
 
 void TfrmCadastroDeFuncionarios::rgTipoClick(int item)

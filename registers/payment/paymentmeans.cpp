@@ -117,11 +117,11 @@ bool TfrmCadastroMoeda::editing() const
 
 void TfrmCadastroMoeda::DBGrid1Pick(int row)
 {
-    if (editing() || row < 0) return;
-    record()->open("codmoeda = ?", {tblMoeda_->value(row, "codmoeda")});
-    chosen_ = true;
-    pages()->setCurrentWidget(detailsPage());
-    showState();
+    if (row < 0) return;
+    pickRow([&] {
+        record()->open("codmoeda = ?", {tblMoeda_->value(row, "codmoeda")});
+        chosen_ = true;
+    });
     showNames();
 }
 

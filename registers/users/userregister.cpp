@@ -91,7 +91,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget* owner)
         "Essa opção serve para o caso queira cancelar a operação de inclusão ou alteração.");
     button("btnSalvar")->setToolTip("Essa opção serve para salvar as alterações feitas no cadastro.");
     connect(button("btnAlterar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnAlterarClick(); }));
-    connect(button("btnSalvar"), &QAbstractButton::clicked, this, Command::guarded([this] { btnSalvarClick(); }));
+    connectCommand(button("btnSalvar"), [this] { btnSalvarClick(); });
     buildDetails();
     buildList();
 
@@ -182,11 +182,11 @@ void TfrmCadastroUsuario::showUser(const QVariant& codusur)
 
 void TfrmCadastroUsuario::DBGrid1Pick(const QVariant& codusur)
 {
-    if (editing() || codusur.isNull()) return;
-    showUser(codusur);
-    chosen_ = true;
-    pages()->setCurrentWidget(detailsPage());
-    showState();
+    if (codusur.isNull()) return;
+    pickRow([&] {
+        showUser(codusur);
+        chosen_ = true;
+    });
 }
 
 void TfrmCadastroUsuario::Edit1Enter()
@@ -241,24 +241,13 @@ void TfrmCadastroUsuario::btnSalvarClick()
         paintRequired();
         return;
     }
-    const QString password = edtSenha_->text();
-    // The row and its password are saved together or not at all.
-    QSqlDatabase db = Connections::open(Conn::MySqlDatabase1);
-    db.transaction();
-    try {
-        RegisterWindow::btnSalvarClick();
-        if (!password.isEmpty()) UserPassword::store(record()->key(), password);
-        db.commit();
-    } catch (...) {
-        db.rollback();
-        if (!editing()) {
-            // Posted, then undone: the row shown is gone.
-            record()->close();
-            list_->search();
-            showState();
-        }
-        throw;
-    }
+    RegisterWindow::btnSalvarClick();
+}
+
+void TfrmCadastroUsuario::afterRowWritten()
+{
+    // The password is written with the row, in its transaction: both are kept or neither.
+    if (!edtSenha_->text().isEmpty()) UserPassword::store(record()->key(), edtSenha_->text());
 }
 
 void TfrmCadastroUsuario::afterSave()

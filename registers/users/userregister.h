@@ -28,6 +28,7 @@ public:
 
 protected:
     QVariantMap defaults() override;
+    void afterRowWritten() override;
     void afterSave() override;
     void stateShown() override;
 

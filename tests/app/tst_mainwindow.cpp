@@ -193,6 +193,31 @@ private slots:
                  QString("(67)93333-4444"));
     }
 
+    // A start that cannot reach the database shows one error box, not one per connection, and ends.
+    void aStartThatCannotReachTheDatabaseShowsOneBox()
+    {
+        main.reset();
+        PrivateServer server(db->settingsFile(), "own", true);
+        server.stop();
+        Connections::closeAll();
+        int logins = 0;
+        Windows::setDriver([&](QDialog*) {
+            ++logins;
+            return int(QDialog::Rejected);
+        });
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Error, "");
+        {
+            TfrmPincipal w;
+            w.show();
+            QTRY_VERIFY(!w.isVisible());
+        }
+        Windows::setDriver({});
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(logins, 0);
+        server.start();
+    }
+
     void f11Closes()
     {
         QTest::keyClick(find<QLineEdit>("Edit1"), Qt::Key_F11);

@@ -7,12 +7,15 @@
 #include "clients/creditpage.h"
 #include "clients/outsidesites.h"
 #include "forms/searchpanel.h"
+#include "platform/coderadiogroup.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
 #include "platform/lookupcombo.h"
 #include "platform/record.h"
 #include "platform/session.h"
 #include "platform/spreadsheet.h"
+#include "platform/sql.h"
+#include "platform/sqltransaction.h"
 #include "platform/windows.h"
 #include "registers/lookups/municipalitylookups.h"
 #include "tests/support/browserstandin.h"
@@ -311,20 +314,25 @@ private slots:
     }
 
     // While another workstation saves a client, a save waits for it; one that waits too long is refused and
-    // stays to be saved again.
-    void saveTakesTheTaxIdLockInTurn()
+    // stays to be saved again. The turn is the guard row's lock inside each save's transaction (a server's
+    // named lock would hold on one node of a cluster only).
+    void saveTakesTheTaxIdGuardInTurn()
     {
         ScriptedMessages messages;
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
         messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
-        QCOMPARE(db->scalar("select get_lock('varnel.cadcliente.taxid', 0)").toInt(), 1);
         TfrmCadClientes w(nullptr);
         click(&w, "btnNovo");
         typeAndLeave(&w, "edtCNPJ", "55566677700088");
         fillAddress(&w);
-        click(&w, "btnSalvar");
-        QCOMPARE(w.state(), State::Insert);
-        QCOMPARE(db->scalar("select release_lock('varnel.cadcliente.taxid')").toInt(), 1);
+        Sql::exec(Conn::MySqlDatabase1, "set session innodb_lock_wait_timeout = 1");
+        {
+            SqlTransaction otherWorkstation(Conn::UniConnection1);
+            db->exec("insert into guardas (nome, vezes) values ('cadcliente.taxid', 1) "
+                     "on duplicate key update vezes = vezes + 1");
+            click(&w, "btnSalvar");
+            QCOMPARE(w.state(), State::Insert);
+        }
         click(&w, "btnSalvar");
         QCOMPARE(w.state(), State::Browse);
         QVERIFY(messages.allAnswered());
@@ -371,13 +379,110 @@ private slots:
             type(&w, "edtRG", "1234567");
             type(&w, "edtEmissRG", "10022010");
         }
-        type(&w, field, typed);
+        // A municipality code typed and saved at once would be looked up first: set it as if its exit had run.
+        if (field == "edtCodMunicipio")
+            edit(&w, field)->setText(typed);
+        else
+            type(&w, field, typed);
         click(&w, "btnSalvar");
         QCOMPARE(w.state(), State::Insert);
         QVERIFY(messages.allAnswered());
         QVERIFY(messages.unexpected().isEmpty());
         QCOMPARE(messages.shown().last().caption, QString("Atenção"));
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
+    // Alt+S straight after typing a municipality code, the focus still in the field: its exit runs first, so
+    // the client is stored with the code's city and state.
+    void shortcutSaveLooksTheMunicipalityUpFirst()
+    {
+        ScriptedMessages messages;
+        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
+        TfrmCadClientes w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        click(&w, "btnNovo");
+        type(&w, "edtCNPJ", "45123678000108");
+        fillAddress(&w);
+        type(&w, "edtNome", "atalho salvar");
+        type(&w, "edtCodMunicipio", "5003702");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w.state(), State::Browse);
+        QVERIFY(messages.allAnswered());
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QCOMPARE(column("concat_ws('|', codmunicipio, cidade, uf)", "cliente = 'ATALHO SALVAR'").toString(),
+                 QString("5003702|DOURADOS|MS"));
+    }
+
+    // A half-typed field on a parent's tab: the refusal names the parent's tab and turns to it, the field focused.
+    void halfTypedParentFieldTurnsToItsTab_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mother's CPF") << "edtCPFmae" << "123456"
+                                      << "O campo CPF em \"Filiação (Mãe)\" não foi preenchido por completo";
+        QTest::newRow("father's CEP") << "edtCEPpai" << "7900"
+                                      << "O campo CEP em \"Filiação (Pai)\" não foi preenchido por completo";
+    }
+
+    void halfTypedParentFieldTurnsToItsTab()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ScriptedMessages messages;
+        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
+        messages.expect(MessageIcon::Warning, message);
+        TfrmCadClientes w(nullptr);
+        click(&w, "btnNovo");
+        fillAddress(&w);
+        type(&w, field, typed);
+        auto* lower = child<QTabWidget>(&w, "PageControl2");
+        lower->setCurrentIndex(0);
+        type(&w, "edtNome", "filiacao pela metade");
+        click(&w, "btnSalvar");
+        QVERIFY(messages.allAnswered());
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QCOMPARE(w.state(), State::Insert);
+        QCOMPARE(lower->currentWidget(), child<QWidget>(&w, field)->parentWidget());
+        QCOMPARE(w.focusWidget(), child<QWidget>(&w, field));
+    }
+
+    // A client stored with a CPF that is not valid, or that another client holds (rows written before the
+    // program), is edited and saved: only a tax id that was changed is checked again.
+    void storedInvalidOrSharedTaxIdDoesNotBlockAnEdit_data()
+    {
+        QTest::addColumn<QString>("cpf");
+        QTest::newRow("invalid") << "111.111.111-12";
+        QTest::newRow("shared") << "111.444.777-35";
+    }
+
+    void storedInvalidOrSharedTaxIdDoesNotBlockAnEdit()
+    {
+        QFETCH(QString, cpf);
+        db->exec("delete from cadcliente where cliente = 'CPF DE ANTES'");
+        db->exec("insert into cadcliente (cliente, cpf, rg, dtemissao, orgexp, endereco, numero, bairro, cep, "
+                 "codmunicipio, cidade, uf, Ativo) values ('CPF DE ANTES', ?, '123', '2000-01-01', 'SSP', "
+                 "'RUA DAS PALMEIRAS', '1', 'CENTRO', '79.002-970', 5002704, 'CAMPO GRANDE', 'MS', 'S')",
+                 {cpf});
+        const QString code = column("codcli", "cliente = 'CPF DE ANTES'").toString();
+        ScriptedMessages messages;
+        {
+            TfrmCadClientes w(nullptr);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            search(&w, 0, "CPF DE ANTES");
+            pick(&w, code);
+            click(&w, "btnAlterar");
+            leave(edit(&w, "edtCpf"));
+            child<CodeRadioGroup>(&w, "rgExterior")->button("N")->click();
+            click(&w, "btnSalvar");
+            QCOMPARE(w.state(), State::Browse);
+        }
+        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QCOMPARE(column("concat_ws('|', cpf, Ativo)", "codcli = ?", {code}).toString(), cpf + "|N");
+        db->exec("delete from cadcliente where codcli = ?", {code});
     }
 
     // Without the check, a municipality code of fewer than five characters still stops the save: the
@@ -617,6 +722,36 @@ private slots:
         db->exec("update cadempresa set cnpj = '11.444.777/0001-61'");
         QVERIFY(opened.isEmpty());
         QVERIFY(messages.allAnswered());
+    }
+
+    // An export before any search lists every client: one without a name too, whatever filter is ticked.
+    void exportBeforeAnySearchListsEveryClient()
+    {
+        db->exec("insert into cadcliente (cliente, cnpj, cidade) values (null, '77.888.999/0001-00', 'BONITO')");
+        QString opened;
+        const auto previous = Spreadsheet::setOpener([&](const QString& file) { opened = file; return true; });
+        ScriptedMessages messages;
+        {
+            TfrmCadClientes w(nullptr);
+            child<QCheckBox>(&w, "CheckBox2")->setChecked(true);
+            click(&w, "SpeedButton10");
+        }
+        Spreadsheet::setOpener(previous);
+        db->exec("delete from cadcliente where cnpj = '77.888.999/0001-00'");
+        const XlsxReader x(opened);
+        QVERIFY2(x.ok(), qPrintable(x.error()));
+        const int clients = db->scalar("select count(*) from cadcliente").toInt() + 1;
+        QStringList taxIds;
+        int rows = 0;
+        for (int r = 2; r <= clients + 2; ++r) {
+            bool filled = false;
+            for (char c = 'A'; c <= 'M'; ++c) filled = filled || x.has(QString(c) + QString::number(r));
+            if (filled) ++rows;
+            taxIds << x.text(QString("A%1").arg(r));
+        }
+        QCOMPARE(rows, clients);
+        QVERIFY(taxIds.contains("77.888.999/0001-00"));
+        QVERIFY(messages.shown().isEmpty());
     }
 
     // Quotes, backslashes, accents, emoji, a lone "%" or "_" and pasted text of 10,000 characters are stored

@@ -171,6 +171,68 @@ private slots:
                  QString("0/3"));
     }
 
+    // A pick from the list while an account is being edited is refused: the typed account stays.
+    void pickWhileEditingIsRefused()
+    {
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Warning, "Salve ou cancele o registro que está sendo editado antes de escolher outro.");
+        messages.expect(MessageIcon::Information, kCancelled);
+        onWindow([](TfrmCadastroContaGerencial* w) {
+            choose(w, "ALUGUEL");
+            click(w, "btnAlterar");
+            type(w, "edtDescricao", "aluguel da sede");
+            choose(w, "MENSALIDADES");
+            QCOMPARE(w->state(), RegisterWindow::State::Edit);
+            QCOMPARE(w->record()->key().toInt(), 1);
+            QCOMPARE(child<QLineEdit>(w, "edtDescricao")->text(), QString("ALUGUEL DA SEDE"));
+            click(w, "btnCancelar");
+            click(w, "btnSair");
+        });
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QVERIFY(messages.allAnswered());
+    }
+
+    // The group drop-down and the names beside the codes follow the record: a new account, a cancel, an
+    // account of group 0; a group chosen by name is the one stored.
+    void groupDropDownAndNamesFollowTheRecord()
+    {
+        db->exec("insert into cadcontagerencial (codconta, descricao, codgrupoconta, despesa, Fixa, CodContaN4) "
+                 "values (40, 'SEM GRUPO', 0, 'S', 'N', '0')");
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Information, kCancelled);
+        messages.expect(MessageIcon::Warning, kNoLedger);
+        onWindow([](TfrmCadastroContaGerencial* w) {
+            auto* groups = child<LookupCombo>(w, "lkGrupoConta");
+            const auto names = [w] {
+                return child<QLabel>(w, "DBText3")->text() + '|' + child<QLabel>(w, "DBText2")->text();
+            };
+            choose(w, "ALUGUEL");
+            QCOMPARE(groups->currentData().toInt(), 2);
+            QCOMPARE(names(), QString("DESPESAS FIXAS|ALUGUEIS"));
+            click(w, "btnNovo");
+            QCOMPARE(groups->currentIndex(), -1);
+            QCOMPARE(names(), QString("|"));
+            click(w, "btnCancelar");
+            QCOMPARE(groups->currentData().toInt(), 2);
+            QCOMPARE(names(), QString("DESPESAS FIXAS|ALUGUEIS"));
+            choose(w, "SEM GRUPO");
+            QCOMPARE(groups->currentIndex(), -1);
+            QCOMPARE(names(), QString("|"));
+            click(w, "btnAlterar");
+            WindowTest::choose(w, "lkGrupoConta", 3);
+            QCOMPARE(child<QLineEdit>(w, "edtCodConta")->text(), QString("3"));
+            QCOMPARE(names(), QString("DESPESAS VARIAVEIS|"));
+            click(w, "btnSalvar");
+            QCOMPARE(w->state(), RegisterWindow::State::Browse);
+            QCOMPARE(groups->currentData().toInt(), 3);
+            click(w, "btnSair");
+        });
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, "select codgrupoconta from cadcontagerencial where codconta = 40").toInt(),
+                 3);
+    }
+
     // The same title twice sorts descending, a third time ascending again.
     void titleClickSorts()
     {

@@ -8,6 +8,7 @@
 #include "platform/session.h"
 #include "platform/sql.h"
 #include "tests/support/privateserver.h"
+#include "tests/support/installmentmessages.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
@@ -28,8 +29,8 @@ using namespace WindowTest;
 
 namespace {
 const QString kInvalidAmount = "Não existe um valor válido para o(s) lançamento(s).";
-const QString kQuestion = "Deseja processar as parcelas agora?";
-const QString kDone = "Lançamentos feitos com sucesso.";
+using InstallmentMessages::kDone;
+using InstallmentMessages::kQuestion;
 
 struct Typed {
     QString supplier = "9001";
@@ -274,6 +275,43 @@ private slots:
 
     // Everything typed is checked before anything is written; the refusal names the field and the focus goes
     // there; no question is asked and no row is written.
+    // A supplier or account code that matches nothing stands only once the user says so; No writes nothing.
+    void unknownCodesAskFirst_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("unknown supplier, no") << "edtCodFornec" << "Código Fornecedor" << false;
+        QTest::newRow("unknown supplier, yes") << "edtCodFornec" << "Código Fornecedor" << true;
+        QTest::newRow("unknown account, no") << "edtConta" << "Conta Gerencial" << false;
+    }
+
+    void unknownCodesAskFirst()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, caption);
+        QFETCH(bool, answer);
+        const QString history = "SEM CADASTRO " + QString(QTest::currentDataTag()).toUpper();
+        ScriptedMessages messages;
+        InstallmentMessages::expectUnknownCode(messages, caption, answer);
+        onWindow([&](TfrmParcelamentoCPagar* w) {
+            click(w, "btnNovo");
+            Typed t;
+            t.history = history;
+            fill(w, t);
+            type(w, fieldName, "9999");  // typed last, without leaving the field
+            click(w, "btnInserir");
+            if (!answer) {
+                QCOMPARE(w->state(), InstallmentWindow::State::Entry);
+                QCOMPARE(w->focusWidget(), child<QWidget>(w, fieldName));
+            }
+            click(w, "btnSair");
+        });
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(rowsOf(history), answer ? 3 : 0);
+    }
+
     void refusesBeforeWriting_data()
     {
         QTest::addColumn<QString>("fieldName");
@@ -293,12 +331,8 @@ private slots:
         QTest::newRow("first due half typed") << "edtVencimento" << "1001" << "M" << "Informe em \"1º Vencimento:\"";
         QTest::newRow("issue date 30/02") << "edtDtEmissao" << "30022025" << "M" << "Informe em \"Emissão:\"";
         QTest::newRow("invoice with letters") << "edtNota" << "12a" << "M" << "Informe em \"Nota:\"";
-        QTest::newRow("unknown supplier") << "edtCodFornec" << "9999" << "M"
-                                          << "O código informado em \"Código Fornecedor:\" não foi encontrado.";
         QTest::newRow("supplier that is no number") << "edtCodFornec" << "9001X" << "M"
-                                                    << "O código informado em \"Código Fornecedor:\"";
-        QTest::newRow("unknown account") << "edtConta" << "9999" << "M"
-                                         << "O código informado em \"Conta Gerencial:\" não foi encontrado.";
+                                                    << "O código informado em \"Código Fornecedor\" não foi encontrado.";
     }
 
     void refusesBeforeWriting()

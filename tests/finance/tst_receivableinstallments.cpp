@@ -7,6 +7,7 @@
 #include "platform/lookupcombo.h"
 #include "platform/session.h"
 #include "platform/sql.h"
+#include "tests/support/installmentmessages.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
@@ -15,13 +16,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 
 using namespace WindowTest;
 
 namespace {
-const QString kQuestion = "Deseja processar as parcelas agora?";
-const QString kDone = "Lançamentos feitos com sucesso.";
+using InstallmentMessages::kDone;
+using InstallmentMessages::kQuestion;
 
 QDate d(int day, int month, int year)
 {
@@ -101,13 +103,16 @@ private slots:
             QCOMPARE(w->state(), InstallmentWindow::State::Entry);
             QVERIFY(!child<QPushButton>(w, "btnSair")->isEnabled());
             QVERIFY(!child<QPushButton>(w, "btnNovo")->isEnabled());
-            press(w, Qt::Key_Escape);  // Sair is disabled while a series is typed
+            QSignalSpy closed(w, &QDialog::finished);
+            press(w, Qt::Key_Escape);  // Sair is disabled while a series is typed: the window stays open
             QCOMPARE(w->state(), InstallmentWindow::State::Entry);
-            QVERIFY(w->isVisible() || !w->isVisible());
+            QCOMPARE(closed.count(), 0);
+            QCOMPARE(w->result(), int(QDialog::Rejected));
             press(w, Qt::Key_F6);
             QCOMPARE(w->state(), InstallmentWindow::State::Idle);
             QVERIFY(!child<QLineEdit>(w, "edtVencimento")->isEnabled());
             press(w, Qt::Key_Escape);
+            QCOMPARE(closed.count(), 1);
         });
     }
 
@@ -238,10 +243,6 @@ private slots:
         QTest::newRow("amount 0,00") << "edtValor" << "0,00" << "Não existe um valor válido para o(s) lançamento(s).";
         QTest::newRow("count 361") << "edtParcela" << "361" << "Informe em \"Parcelas:\"";
         QTest::newRow("first due 29/02 of 2025") << "edtVencimento" << "29022025" << "Informe em \"1º Vencimento:\"";
-        QTest::newRow("unknown client") << "edtCodCli" << "9999"
-                                        << "O código informado em \"Código Cliente:\" não foi encontrado.";
-        QTest::newRow("unknown account") << "edtConta" << "9999"
-                                         << "O código informado em \"Conta Gerencial:\" não foi encontrado.";
     }
 
     void refusesBeforeWriting()
@@ -264,6 +265,53 @@ private slots:
         QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
         QVERIFY(messages.allAnswered());
         QCOMPARE(rowsOf("RECUSADA"), 0);
+    }
+
+    // A client or account code that matches nothing may stand, once the user says so (a receivable of no
+    // client is the window's own "0"): one question naming the field, No by default, and No writes nothing.
+    void unknownCodesAskFirst_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no client, no") << "edtCodCli" << "0" << "Código Cliente" << false;
+        QTest::newRow("no client, yes") << "edtCodCli" << "0" << "Código Cliente" << true;
+        QTest::newRow("unknown account, no") << "edtConta" << "9999" << "Conta Gerencial" << false;
+        QTest::newRow("unknown account, yes") << "edtConta" << "9999" << "Conta Gerencial" << true;
+    }
+
+    void unknownCodesAskFirst()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QFETCH(bool, answer);
+        const QString history = "SEM CADASTRO " + QString(QTest::currentDataTag()).toUpper();
+        ScriptedMessages messages;
+        InstallmentMessages::expectUnknownCode(messages, caption, answer);
+        onWindow([&](TfrmLancParcelas* w) {
+            click(w, "btnNovo");
+            fill(w, history);
+            type(w, fieldName, typed);
+            click(w, "btnSalvar");
+            if (!answer) {
+                QCOMPARE(w->state(), InstallmentWindow::State::Entry);
+                QCOMPARE(w->focusWidget(), child<QWidget>(w, fieldName));
+                click(w, "btnCancelar");
+            }
+            click(w, "btnSair");
+        });
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(rowsOf(history), answer ? 3 : 0);
+        if (answer)
+            QCOMPARE(Sql::scalar(Conn::UniConnection1,
+                                 "select group_concat(date_format(dtvencimento, '%d/%m') order by dtvencimento) "
+                                 "from contasreceber where historico = ?",
+                                 {history})
+                         .toString(),
+                     QString("15/01,15/02,15/03"));
     }
 
     // A means of payment that is gone by the time the series is written is refused, naming it.

@@ -236,6 +236,49 @@ private slots:
         QVERIFY(messages.shown().isEmpty());
     }
 
+    // F5 straight after typing an unknown supplier, the focus still in its field: the supplier's question
+    // comes first, and the save stops there.
+    void f5AfterAnUnknownSupplierAsksFirst()
+    {
+        ScriptedMessages messages;
+        messages.expectQuestion("Não foi encontrado o fornecedor desejado. Deseja procurar em uma lista agora?", false);
+        const int before = means();
+        TfrmCadastroMoeda w(nullptr);
+        showActive(&w);
+        press(&w, Qt::Key_F1);
+        type(&w, "edtMoeda", "fornecedor sumido");
+        type(&w, "edtCodFornec", "999");
+        press(&w, Qt::Key_F5);
+        QVERIFY(messages.allAnswered());
+        QVERIFY(messages.unexpected().isEmpty());
+        QCOMPARE(w.state(), State::Insert);
+        QCOMPARE(means(), before);
+    }
+
+    // The means edited here was deleted at another workstation: the save says nothing was stored and keeps
+    // what was typed.
+    void savingAMeansDeletedMeanwhileIsRefused()
+    {
+        db->exec("insert into cadmoeda (moeda, tipo, codfornec, codbanco) values ('APAGADA LA', '1', 0, 0)");
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Error,
+                        "Este registro foi excluído por outro usuário enquanto era editado: nada foi gravado.");
+        TfrmCadastroMoeda w(nullptr);
+        showActive(&w);
+        auto* grid = child<DataGrid>(&w, "DBGrid1");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->listModel()->index(grid->listModel()->find("moeda", "APAGADA LA"), 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        press(&w, Qt::Key_F2);
+        type(&w, "edtMoeda", "apagada aqui");
+        db->exec("delete from cadmoeda where moeda = 'APAGADA LA'");
+        press(&w, Qt::Key_F5);
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(w.state(), State::Edit);
+        QCOMPARE(child<QLineEdit>(&w, "edtMoeda")->text(), QString("APAGADA AQUI"));
+        QCOMPARE(db->scalar("select count(*) from cadmoeda where moeda like 'APAGADA%'").toInt(), 0);
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QString>("field");

@@ -209,6 +209,37 @@ private slots:
         QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
     }
 
+    // The row and its password stand together: a password the server refuses keeps the row unchanged too,
+    // and the window stays in editing with what was typed.
+    void aRefusedPasswordKeepsTheRowUnchanged()
+    {
+        const QString database = db->name();
+        TestDatabase::admin("use " + database + ";\ndelimiter //\n"
+                            "create trigger senha_recusada before update on cadusuario for each row begin "
+                            "if not (new.senha <=> old.senha) then "
+                            "signal sqlstate '45000' set message_text = 'senha recusada'; end if; end//\n"
+                            "delimiter ;\n");
+        const QString before = db->scalar("select depto from cadusuario where login = 'PEDRO'").toString();
+        ScriptedMessages messages;
+        messages.expect(MessageIcon::Error, "senha recusada");
+        {
+            TfrmCadastroUsuario w(nullptr);
+            pick(&w, "PEDRO");
+            click(&w, "btnAlterar");
+            type(&w, "edtDepto", "financeiro");
+            type(&w, "edtSenha", "outra");
+            click(&w, "btnSalvar");
+            QCOMPARE(w.state(), State::Edit);
+            QCOMPARE(child<QLineEdit>(&w, "edtDepto")->text(), QString("FINANCEIRO"));
+            QCOMPARE(child<QLineEdit>(&w, "edtSenha")->text(), QString("outra"));
+            click(&w, "btnCancelar");
+        }
+        TestDatabase::admin("use " + database + ";\ndrop trigger senha_recusada;\n");
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(db->scalar("select depto from cadusuario where login = 'PEDRO'").toString(), before);
+    }
+
     void theMasterUsersRowIsNotEdited()
     {
         ScriptedMessages messages;
