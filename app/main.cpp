@@ -1,10 +1,11 @@
 #include "forms/baseform.h"
-#include "forms/hintstyle.h"
+#include "forms/programstyle.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"
 #include "platform/application.h"
 #include "platform/connections.h"
+#include "platform/qttranslations.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char* argv[])
     VarnelApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    HintStyle::install();
+    QtTranslations::install();
+    ProgramStyle::install();
 
     QCommandLineParser options;
     options.addHelpOption();
