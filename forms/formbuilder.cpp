@@ -23,6 +23,19 @@ bool showsOwnCaption(FieldKind kind)
     return kind == FieldKind::FlagCheck || kind == FieldKind::FlagRadio || kind == FieldKind::CodeRadio;
 }
 
+// The characters a filled mask shows: its first section without the case and blank-keeping signs.
+int maskLength(const QString& mask)
+{
+    const QString shown = mask.section(';', 0, 0);
+    int length = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '!' || shown[i] == '<' || shown[i] == '>') continue;
+        if (shown[i] == '\\') ++i;
+        ++length;
+    }
+    return length;
+}
+
 QLineEdit* lineEdit(const FieldSpec& spec, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -32,7 +45,7 @@ QLineEdit* lineEdit(const FieldSpec& spec, QWidget* parent)
     if (!spec.mask.isEmpty()) {
         InputMask::apply(edit, spec.mask);
         // As wide as a filled mask, and a digit more for the phone masks that take one.
-        const int characters = int(edit->displayText().size()) + 1;
+        const int characters = maskLength(spec.mask) + 1;
         const QMargins m = edit->textMargins();
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(characters, '0')) + m.left() + m.right() +
                               2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 8);

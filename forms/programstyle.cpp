@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
@@ -9,13 +10,11 @@
 const QColor ProgramStyle::kReadOnlyTint(0xEE, 0xF1, 0xF5);
 
 namespace {
-// A line edit that is read only and has no background colour of its own.
+// A line edit that is read only and has no colours of its own.
 bool tintedReadOnly(const QWidget* widget)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    return edit && edit->isReadOnly() && edit->isEnabled() &&
-           edit->palette().color(QPalette::Active, QPalette::Base) ==
-               QApplication::palette().color(QPalette::Active, QPalette::Base);
+    return edit && edit->isReadOnly() && edit->isEnabled() && !edit->testAttribute(Qt::WA_SetPalette);
 }
 
 // The option with the normal text colour for its disabled state too.
@@ -39,8 +38,12 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                                  const QWidget* widget) const
 {
     if (element == PE_PanelLineEdit && tintedReadOnly(widget)) {
+        // Filled here too: a base style may leave a read-only field's panel unfilled.
+        painter->fillRect(option->rect.adjusted(1, 1, -1, -1), kReadOnlyTint);
         QStyleOption tinted(*option);
-        tinted.palette.setColor(QPalette::Base, kReadOnlyTint);
+        // Whatever role the base style paints a read-only field with.
+        for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            tinted.palette.setColor(role, kReadOnlyTint);
         QProxyStyle::drawPrimitive(element, &tinted, painter, widget);
         return;
     }

@@ -131,6 +131,9 @@ void DataGrid::fitColumns()
         total += widths[c];
         if (!isColumnHidden(c) && holdsFreeText(c) && (name < 0 || widths[c] > widths[name])) name = c;
     }
+    // Without free text on screen (an empty list) the widest column takes the spare width.
+    if (name < 0 && total < viewport()->width())
+        name = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
     if (name >= 0) {
         const int room = viewport()->width();
         // The name gives way down to its title and a readable part of itself.

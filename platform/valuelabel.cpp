@@ -60,6 +60,8 @@ void ValueLabel::paintEvent(QPaintEvent*)
     drawFrame(&painter);
     const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     // A value is never edited here: it keeps the normal text colour also in a disabled group of fields.
-    style()->drawItemText(&painter, area, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    style()->drawItemText(&painter, area, int(QStyle::visualAlignment(layoutDirection(), alignment())), colours,
                           true, shown(), foregroundRole());
 }
