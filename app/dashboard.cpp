@@ -51,7 +51,7 @@ TicketDashboard::TicketDashboard(QWidget* parent) : QWidget(parent)
     qryChamados_->setObjectName("qryChamados");
     qryChamados_->setRowColour(
         [](const QSqlRecord& r) { return rowColour(r.value("DtPrevisao").toDate(), QDate::currentDate()); });
-    qrySintetico_ = new SqlListModel({{"Descricao", "Descricao", {}, {}, 160}, {"qtde", "Qtde", {}, {}, 50}}, this);
+    qrySintetico_ = new SqlListModel({{"Descricao", "Descrição", {}, {}, 160}, {"qtde", "Qtde", {}, {}, 50}}, this);
     qrySintetico_->setObjectName("qrySintetico");
 
     DBGrid2 = new DataGrid(this);

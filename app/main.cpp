@@ -1,11 +1,12 @@
 #include "forms/baseform.h"
-#include "forms/hintstyle.h"
+#include "forms/programstyle.h"
 #include "app/firststart.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"
 #include "platform/application.h"
 #include "platform/connections.h"
+#include "platform/qttranslations.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
 
@@ -38,7 +39,8 @@ int main(int argc, char* argv[])
     VarnelApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("br.com.varnel.Varnel");  // the menu entry's icon on the task bar
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    HintStyle::install();
+    QtTranslations::install();
+    ProgramStyle::install();
     if (!FirstStart::ensureSettings()) return 0;
 
     FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };

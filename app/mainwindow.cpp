@@ -11,6 +11,7 @@
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "forms/programstyle.h"
 #include "forms/screenfit.h"
 #include "platform/command.h"
 #include "platform/connections.h"
@@ -57,6 +58,7 @@ QDateEdit* periodPicker(const char* name, const QDate& date, QWidget* parent)
 TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmPincipal");
+    ProgramStyle::install();
     Session& session = Session::current();
     session.cnpjChamado = "11.444.777/0001-61";
     session.exibirLogin = "S";

@@ -547,7 +547,16 @@ void TfrmCadClientes::DBGrid1DblClick(const QSqlRecord& row)
 {
     const QVariant code = row.value("codcli");
     pickRow([&] { record()->open("codcli = ?", {code}); });
-    creditPanel_->load(code.toLongLong());
+    creditPanel_->load(code.toLongLong(), creditSubject());
+}
+
+QString TfrmCadClientes::creditSubject() const
+{
+    const QString document = record()->value("cnpj").toString().trimmed().isEmpty()
+                                 ? "CPF: " + record()->value("cpf").toString()
+                                 : "CNPJ: " + record()->value("cnpj").toString();
+    return QString("Cliente: %1 - %2 - %3").arg(record()->value("codcli").toString(),
+                                               record()->value("cliente").toString(), document);
 }
 
 void TfrmCadClientes::SpeedButton10Click()

@@ -41,6 +41,8 @@ private:
     void buildDetails();
     // The credit page; returns the places of its fields.
     QHash<QString, QWidget*> buildCreditPage();
+    // The picked client as the credit page and its print name it.
+    QString creditSubject() const;
     void buildList();
     void buildSiteButtons(QBoxLayout* row);
     void buildOperatorMenu(QToolButton* button, const QString& column);

@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/money.h"
+#include "platform/valuelabel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,6 +32,11 @@ DataGrid* installmentGrid(const char* name, InstallmentListModel* model, QWidget
 
 ClientCreditPage::ClientCreditPage(QWidget* parent) : QWidget(parent)
 {
+    lblCliente_ = new ValueLabel(this, 70);
+    lblCliente_->setObjectName("lblClienteAnalise");
+    QFont bold = lblCliente_->font();
+    bold.setBold(true);
+    lblCliente_->setFont(bold);
     auto* figures = new QGridLayout;
     lblTotalCompras_ = figure(figures, 0, 0, "Total em Compras:", "lblTotalCompras");
     lblTotalAberto_ = figure(figures, 1, 0, "Total em Aberto...:", "lblTotalAberto");
@@ -68,6 +74,7 @@ ClientCreditPage::ClientCreditPage(QWidget* parent) : QWidget(parent)
     printRow->addWidget(btnImprimir_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblCliente_);
     layout->addLayout(figures);
     layout->addWidget(tabs_, 1);
     layout->addLayout(printRow);
@@ -92,8 +99,10 @@ void ClientCreditPage::setLimitSource(std::function<qint64()> limit)
     limit_ = std::move(limit);
 }
 
-void ClientCreditPage::load(qint64 codcli)
+void ClientCreditPage::load(qint64 codcli, const QString& subject)
 {
+    subject_ = subject.isEmpty() ? QString("Cliente: %1").arg(codcli) : subject;
+    lblCliente_->setText(subject_);
     figures_ = CreditQueries::load(codcli, CreditView::Picked);
     codcli_ = codcli;
     showFigures(figures_);
@@ -107,6 +116,8 @@ void ClientCreditPage::clear()
 {
     codcli_ = 0;
     balance_ = 0;
+    subject_.clear();
+    lblCliente_->clear();
     figures_ = {};
     showFigures(figures_);
     for (QLabel* l : {lblTotalCompras_, lblTotalAberto_, lblLimiteUtilizado_, lblTotalAtraso_, lblQtAtrasados_,
@@ -153,7 +164,9 @@ void ClientCreditPage::btnImprimirClick()
         showFigures(figures_);
     }
     const bool openOnly = Messages::ask(CreditReport::kOpenOnlyQuestion);
-    TextReport report(CreditReport::settings());
+    ReportSettings settings = CreditReport::settings();
+    settings.subject = subject_;
+    TextReport report(settings);
     CreditReport::compose(report, figures_, {limit_ ? limit_() : 0, balance_}, openOnly);
     report.close();
     if (chequesOut) {

@@ -12,6 +12,7 @@ class InstallmentListModel;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class ValueLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -23,7 +24,8 @@ public:
     // The client's credit limit in centavos as the register's field holds it (the balance and the print read it).
     void setLimitSource(std::function<qint64()> limit);
     // The pick: figures, installments and balance.
-    void load(qint64 codcli);
+    // The client's figures; the subject names the client on the page and in the print.
+    void load(qint64 codcli, const QString& subject = {});
     void clear();
 
     const CreditFigures& figures() const { return figures_; }
@@ -45,6 +47,8 @@ private:
     qint64 balance_ = 0;
     CreditFigures figures_;
 
+    ValueLabel* lblCliente_;
+    QString subject_;
     QLabel* lblTotalCompras_;
     QLabel* lblTotalAberto_;
     QLabel* lblLimiteUtilizado_;

@@ -1,6 +1,6 @@
 #include "forms/baseform.h"
 
-#include "forms/hintstyle.h"
+#include "forms/programstyle.h"
 #include "forms/remotesupport.h"
 #include "forms/shellutils.h"
 #include "forms/workstation.h"
@@ -30,6 +30,7 @@ TfrmModelo::TfrmModelo(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     Workstation::cleanTempFoldersIfServer();
+    ProgramStyle::install();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -215,7 +216,7 @@ void TfrmModelo::scrollPage()
 void TfrmModelo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    HintStyle::applyTo(this);
+    ProgramStyle::applyTo(this);
 }
 
 void TfrmModelo::closeEvent(QCloseEvent* event)
@@ -239,17 +240,19 @@ void TfrmModelo::done(int result)
 
 void TfrmModelo::highlightFocused(QWidget* now)
 {
-    // Only the field with the focus is yellow, and it gets its own colour back when it loses it (read-only
-    // fields keep the colour their window gave them).
+    // Only the field with the focus is yellow, and it gets its own palette back when it loses it (read-only
+    // fields keep the colour their window gave them, a field disabled later the program's tint).
     const QColor focusColour(Qt::yellow);
     if (highlighted_ && highlighted_ != now) {
-        if (highlighted_->palette().color(QPalette::Base) == focusColour)
-            paintBase(highlighted_, highlightedOwnColour_);
+        if (highlighted_->palette().color(QPalette::Base) == focusColour) {
+            highlighted_->setPalette(highlightedHadPalette_ ? highlightedOwnPalette_ : QPalette());
+        }
         highlighted_ = nullptr;
     }
     auto* edit = qobject_cast<QLineEdit*>(now);
     if (!edit || edit == highlighted_ || edit->window() != this) return;
-    highlightedOwnColour_ = edit->palette().color(QPalette::Base);
+    highlightedOwnPalette_ = edit->palette();
+    highlightedHadPalette_ = edit->testAttribute(Qt::WA_SetPalette);
     highlighted_ = edit;
     paintBase(edit, focusColour);
 }

@@ -6,12 +6,16 @@
 // Every window fits the smallest screen the office has (a 1366 x 768 laptop less its task bar): a window whose
 // content is larger than the screen's available area opens at that area's size with its page (Panel2) in a
 // scroll area, the button bar (Panel1) staying in view. Every window class is listed in the test catalog
-// (tests/support/windowcatalog.cpp), whose screen test opens each one on that screen.
+// (tests/support/windowcatalog.cpp), whose screen and layout tests open each one on that screen.
+//
+// Every window looks the same (forms/programstyle.h): values not open for editing in the normal text colour
+// on a quiet tint, grids fitted to their content (platform/grid.h), values beside fields in a fixed room
+// (platform/valuelabel.h, the form builder's labels), Qt's own texts in Portuguese.
 #include "platform/sql.h"
 
 #include <QDialog>
 #include <QAbstractButton>
-#include <QColor>
+#include <QPalette>
 #include <QPointer>
 #include <functional>
 
@@ -88,6 +92,7 @@ private:
     bool enterMovesFocus_ = true;
     bool leaving_ = false;
     QPointer<QLineEdit> highlighted_;
-    QColor highlightedOwnColour_;
+    QPalette highlightedOwnPalette_;
+    bool highlightedHadPalette_ = false;
     QScrollArea* pageScroll_ = nullptr;
 };

@@ -50,7 +50,7 @@ struct FieldSpec {
     FieldKind kind = FieldKind::Text;
     QString mask{};            // Masked
     FieldCase textCase = FieldCase::AsTyped;
-    int maxLength = 0;       // 0: no limit
+    int maxLength = 0;       // 0: no limit; Label: the characters of its fixed room (0: the usual room)
     bool readOnly = false;   // Text: shown for reading, the program fills it
     QString format{};          // Number and Label: display format
     QStringList items{};       // CodeRadio, FlagRadio, FixedCombo

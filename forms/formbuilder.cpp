@@ -6,6 +6,7 @@
 #include "platform/record.h"
 #include "platform/recordbindings.h"
 #include "platform/textcase.h"
+#include "platform/valuelabel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <stdexcept>
 
 namespace {
@@ -21,13 +23,33 @@ bool showsOwnCaption(FieldKind kind)
     return kind == FieldKind::FlagCheck || kind == FieldKind::FlagRadio || kind == FieldKind::CodeRadio;
 }
 
+// The characters a filled mask shows: its first section without the case and blank-keeping signs.
+int maskLength(const QString& mask)
+{
+    const QString shown = mask.section(';', 0, 0);
+    int length = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '!' || shown[i] == '<' || shown[i] == '>') continue;
+        if (shown[i] == '\\') ++i;
+        ++length;
+    }
+    return length;
+}
+
 QLineEdit* lineEdit(const FieldSpec& spec, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
     if (spec.textCase == FieldCase::Upper) TextCase::forceUpper(edit);
     if (spec.textCase == FieldCase::Lower) TextCase::forceLower(edit);
-    if (!spec.mask.isEmpty()) InputMask::apply(edit, spec.mask);
+    if (!spec.mask.isEmpty()) {
+        InputMask::apply(edit, spec.mask);
+        // As wide as a filled mask, and a digit more for the phone masks that take one.
+        const int characters = maskLength(spec.mask) + 1;
+        const QMargins m = edit->textMargins();
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(characters, '0')) + m.left() + m.right() +
+                              2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 8);
+    }
     edit->setReadOnly(spec.readOnly);
     return edit;
 }
@@ -104,6 +126,7 @@ QWidget* FormBuilder::create(const FieldSpec& spec, QWidget* parent)
         }
         case FieldKind::Date: {
             auto* edit = new QDateEdit(parent);
+            edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             edit->setDisplayFormat("dd/MM/yyyy");
             edit->setCalendarPopup(true);
             edit->setMinimumDate(QDate(1900, 1, 1));
@@ -111,7 +134,7 @@ QWidget* FormBuilder::create(const FieldSpec& spec, QWidget* parent)
             return edit;
         }
         case FieldKind::Label: {
-            auto* label = new QLabel(parent);
+            auto* label = new ValueLabel(parent, spec.maxLength > 0 ? spec.maxLength : ValueLabel::kDefaultRoom);
             if (fields) fields->label(label, spec.column, spec.format);
             return label;
         }
@@ -129,15 +152,20 @@ void FormBuilder::build(const FieldTable& table, QWidget* body, const QHash<QStr
         widget->setObjectName(spec.name);
         if (!spec.hint.isEmpty()) widget->setToolTip(spec.hint);
         const int at = spec.col * 2;
+        // A field narrower than its place keeps to the left of it, beside its label.
+        const Qt::Alignment align =
+            widget->maximumWidth() < QWIDGETSIZE_MAX || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed
+                ? Qt::AlignLeft
+                : Qt::Alignment();
         if (showsOwnCaption(spec.kind)) {
             grid->addWidget(widget, spec.row, at, 1, spec.span * 2);
         } else if (spec.caption.isEmpty()) {
-            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1);
+            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1, align);
         } else {
             auto* label = new QLabel(spec.caption, container);
             label->setBuddy(widget);
             grid->addWidget(label, spec.row, at);
-            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1);
+            grid->addWidget(widget, spec.row, at + 1, 1, spec.span * 2 - 1, align);
             labels_.insert(spec.name, label);
         }
         fields_.insert(spec.name, widget);
@@ -146,4 +174,19 @@ void FormBuilder::build(const FieldTable& table, QWidget* body, const QHash<QStr
     }
     for (const auto& [conn, lists] : listsToRead_) LookupCombo::reloadTogether(lists);
     listsToRead_.clear();
+}
+
+QList<ListColumn> FormBuilder::listColumns(const FieldTable& table, QList<ListColumn> columns)
+{
+    for (ListColumn& c : columns)
+        for (const FieldSpec& spec : table) {
+            if (spec.column.compare(c.field, Qt::CaseInsensitive) != 0) continue;
+            if (c.title.isEmpty()) {
+                c.title = spec.caption.trimmed();
+                while (c.title.endsWith(':')) c.title.chop(1);
+            }
+            if (c.mask.isEmpty() && spec.kind == FieldKind::Number) c.mask = spec.format;
+            break;
+        }
+    return columns;
 }

@@ -8,6 +8,7 @@
 //     auto* nome = form.field<QLineEdit>("edtNome");
 #include "forms/fieldgroups.h"
 #include "forms/fieldtable.h"
+#include "platform/listmodel.h"
 
 #include <QHash>
 #include <map>
@@ -36,6 +37,10 @@ public:
     }
     // The label before a field, or nullptr.
     QLabel* label(const QString& name) const { return labels_.value(name); }
+    // A list of the record's columns titled as the window's fields are (a caption without its closing ":")
+    // and shown in their display format; a column given a title or mask of its own keeps it.
+    static QList<ListColumn> listColumns(const FieldTable& table, QList<ListColumn> columns);
+
     // Every field bound to the record is in this group too.
     static inline const QString kRecordFields = QStringLiteral("record");
     FieldGroups& groups() { return groups_; }

@@ -1,10 +1,13 @@
 #include "platform/grid.h"
 
 #include "platform/listmodel.h"
+#include "platform/wholevalue.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <algorithm>
+#include <vector>
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
 {
@@ -16,7 +19,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    horizontalHeader()->setResizeContentsPrecision(0);  // the rows on screen
+    setTextElideMode(Qt::ElideRight);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { emit rowActivated(i.row()); });
     // Enter opens the current row and the focus stays in the grid. As the grid's own shortcut the key never
     // reaches the window, so a window's Enter-as-Tab does not move the focus away at the same time.
@@ -32,13 +39,24 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     });
 }
 
+void DataGrid::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    if (!model) return;
+    // Fitted again when rows come or go or change their order; a fit asked for during a reset comes after it.
+    const auto fit = [this] { QMetaObject::invokeMethod(this, &DataGrid::fitColumns, Qt::QueuedConnection); };
+    connect(model, &QAbstractItemModel::modelReset, this, fit);
+    connect(model, &QAbstractItemModel::layoutChanged, this, fit);
+    connect(model, &QAbstractItemModel::rowsInserted, this, fit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, fit);
+    connect(model, &QAbstractItemModel::dataChanged, this, fit);
+    fitColumns();
+}
+
 void DataGrid::setListModel(SqlListModel* model)
 {
     model_ = model;
     setModel(model);
-    const auto& columns = model->columns();
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].width > 0) setColumnWidth(i, columns[i].width);
     // The list fills after its reset, so the first row becomes current when the first rows arrive.
     const auto firstRowCurrent = [this] {
         if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
@@ -67,4 +85,63 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void DataGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    fitColumns();
+}
+
+int DataGrid::leastWidth(int column) const
+{
+    int width = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+    if (model_ && column < model_->columns().size()) width = std::max(width, model_->columns().at(column).width);
+    return width;
+}
+
+bool DataGrid::holdsFreeText(int column) const
+{
+    // Free text, when some row on screen shows a value that is not of the kinds kept whole.
+    const int first = std::max(0, rowAt(0));
+    int last = rowAt(viewport()->height());
+    if (last < 0) last = model()->rowCount() - 1;
+    for (int row = first; row <= last; ++row) {
+        const QString shown = model()->index(row, column).data().toString();
+        if (!shown.isEmpty() && !WholeValue::isWhole(shown)) return true;
+    }
+    return false;
+}
+
+void DataGrid::fitColumns()
+{
+    if (fitting_ || !model() || model()->columnCount() == 0) return;
+    fitting_ = true;
+    const int count = model()->columnCount();
+    std::vector<int> widths(count);
+    int total = 0, name = -1;
+    for (int c = 0; c < count; ++c) {
+        widths[c] = isColumnHidden(c) ? 0 : leastWidth(c);
+        total += widths[c];
+        if (!isColumnHidden(c) && holdsFreeText(c) && (name < 0 || widths[c] > widths[name])) name = c;
+    }
+    // Without free text on screen (an empty list) the widest column takes the spare width.
+    if (name < 0 && total < viewport()->width())
+        name = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
+    if (name >= 0) {
+        const int room = viewport()->width();
+        // The name gives way down to its title and a readable part of itself.
+        const int least = std::max(horizontalHeader()->sectionSizeHint(name), fontMetrics().averageCharWidth() * 24);
+        if (total < room) widths[name] += room - total;
+        else if (total > room) widths[name] = std::max(std::min(least, widths[name]), widths[name] - (total - room));
+    }
+    for (int c = 0; c < count; ++c)
+        if (!isColumnHidden(c)) horizontalHeader()->resizeSection(c, widths[c]);
+    fitting_ = false;
 }

@@ -11,6 +11,21 @@
 namespace {
 constexpr int kBatch = 256;
 
+bool isNumber(QMetaType type)
+{
+    switch (type.id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float: return true;
+        default: return false;
+    }
+}
+
 int compareValues(const QVariant& a, const QVariant& b, const QCollator& collator)
 {
     if (a.isNull() || b.isNull()) return int(b.isNull()) - int(a.isNull());
@@ -114,6 +129,12 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
     switch (role) {
         case Qt::DisplayRole: return Format::display(r.value(column.field), column.mask);
         case Qt::EditRole: return r.value(column.field);
+        case Qt::TextAlignmentRole: {
+            // Amounts and other numbers line up on their right.
+            const QVariant v = r.value(column.field);
+            const bool number = isNumber(v.metaType()) || (!column.mask.isEmpty() && v.canConvert<double>());
+            return number ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        }
         case Qt::BackgroundRole: {
             if (rowColour_)
                 if (auto c = rowColour_(r)) return *c;

@@ -23,6 +23,7 @@ BandedReport::BandedReport(BandedReportSettings settings, QList<ReportColumn> co
     doc_.orientation = settings_.orientation;
     doc_.showProgress = settings_.showProgress;
     font_ = PageFont{.pointSize = settings_.fontPoints};
+    if (!settings_.printedAt.isValid()) settings_.printedAt = QDateTime::currentDateTime();
     lineMm_ = font_.lineHeightMm() + kLineGapMm;
     const double columnsMm = columnsWidthMm();
     if (columnsMm > bodyWidthMm() + kRoundingMm)
@@ -105,6 +106,8 @@ void BandedReport::startPage()
 
     const double titleMm = titleFont.lineHeightMm();
     addText({left, y_, width, titleMm}, settings_.title, titleFont, Qt::AlignHCenter);
+    addText({left, y_, width, titleMm}, "Impresso em " + settings_.printedAt.toString("dd/MM/yyyy hh:mm"), small,
+            Qt::AlignLeft);
     if (!settings_.pageNumberInFoot) {
         pageNumbers_.append({pageIndex, int(page().items.size())});
         addText({left, y_, width, titleMm}, {}, small, Qt::AlignRight);
@@ -215,7 +218,11 @@ void BandedReport::block(double heightMm, const QList<PageItem>& items)
 {
     makeRoom(heightMm);
     const QPointF origin(settings_.marginsMm.left(), y_);
-    for (const PageItem& item : items) page().items.append(translated(item, origin));
+    for (PageItem item : items) {
+        if (auto* text = std::get_if<PageText>(&item); text && text->cellWidthMm <= 0)
+            text->text = TextFit::cut(text->font, text->text, text->rectMm.width());
+        page().items.append(translated(item, origin));
+    }
     y_ += heightMm;
     ++bodyBands_;
     lastBand_ = Band::Detail;

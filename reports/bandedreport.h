@@ -19,9 +19,11 @@
 // dd/mm/yyyy). A text too wide for its column is cut there with "…", or wrapped onto more lines when the
 // column wraps (the band grows). A list without detail lines or blocks prints, where its first detail line
 // would be, the settings' empty text: so an empty list is one page with its heads, that line, and its
-// summary lines if it has any.
+// summary lines if it has any. A text placed in a block is cut to its box too, so that a caption never runs
+// into the value beside it.
 #include "reports/pagedocument.h"
 
+#include <QDateTime>
 #include <QMarginsF>
 #include <QStringList>
 #include <QVariantList>
@@ -41,6 +43,7 @@ struct BandedReportSettings {
     QString title = {};
     QStringList subtitles = {};  // centred under the title: "Período 01/03/2025 a 31/03/2025"
     QString caption = {};        // the preview's caption (the title when empty)
+    QDateTime printedAt = {};    // "Impresso em ..." at the left of the title line; none: when composed
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF marginsMm = {10, 10, 10, 10};
     double fontPoints = 9;

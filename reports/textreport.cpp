@@ -110,6 +110,7 @@ void TextReport::open()
 {
     if (open_) return;
     open_ = true;
+    if (!settings_.printedAt.isValid()) settings_.printedAt = QDateTime::currentDateTime();
     startPage(1);
 }
 
@@ -123,6 +124,12 @@ void TextReport::startPage(int page)
 {
     page_ = page;
     lastPage_ = std::max(lastPage_, page);
+    if (!settings_.subject.isEmpty()) {
+        print(2, 1, settings_.title, TextStyle{}.bold());
+        print(3, 1, settings_.subject, TextStyle::cpi(12));
+        printRight(3, settings_.pageColumns,
+                   "Impresso em: " + settings_.printedAt.toString("dd/MM/yyyy hh:mm"), TextStyle::cpi(17));
+    }
     if (onNewPage) onNewPage(page);
 }
 

@@ -22,6 +22,7 @@
 #include "reports/pagedocument.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -61,6 +62,11 @@ struct ReportSettings {
     QString title{};           // the document's name for the printer and the PDF
     bool showProgress = false;
     bool stripAccents = true;  // accented letters printed as plain ones
+    // What the report is about ("Cliente: 123 - EMPRESA LTDA"). When given, the printer heads every page with
+    // the title (line 2), the subject and, at the right, the moment it was printed (line 3); the report's own
+    // lines start below them.
+    QString subject{};
+    QDateTime printedAt{};  // none: when the report is opened
 
     // Width of one character of the pitch, in columns of the default pitch (doubled when expanded).
     double charWidth(int pitch, bool expanded = false) const;

@@ -4,6 +4,8 @@
 #include "reports/bandedreport.h"
 #include "reports/textfit.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kLineMm = 5;
 constexpr double kBlockMm = 3 * kLineMm + 3;
@@ -48,9 +50,11 @@ PageDocument EmployeeListReport::compose(const QList<QSqlRecord>& employees)
             const Cell& c = kCells[i];
             const double top = c.line * kLineMm;
             const QString value = i < std::size(kFields) ? Format::display(row.value(kFields[i])) : phones(row);
-            items << PageText{.rectMm = {c.labelMm, top, c.valueMm - c.labelMm - 1, kLineMm}, .text = c.label, .font = bold}
-                  << PageText{.rectMm = {c.valueMm, top, c.widthMm, kLineMm},
-                              .text = TextFit::cut(PageFont{}, value, c.widthMm)};
+            // A caption wider than its room pushes its value to the right, inside the value's room.
+            const double valueMm = std::max(c.valueMm, c.labelMm + bold.widthMm(c.label) + 1);
+            const double widthMm = c.valueMm + c.widthMm - valueMm;
+            items << PageText{.rectMm = {c.labelMm, top, valueMm - c.labelMm - 1, kLineMm}, .text = c.label, .font = bold}
+                  << PageText{.rectMm = {valueMm, top, widthMm, kLineMm}, .text = TextFit::cut(PageFont{}, value, widthMm)};
         }
         items << PageLine{.fromMm = {0, kBlockMm - 1.5}, .toMm = {report.bodyWidthMm(), kBlockMm - 1.5}};
         report.block(kBlockMm, items);

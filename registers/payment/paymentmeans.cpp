@@ -33,9 +33,13 @@ const std::vector<RegisterWindow::Button> kButtons{
     {"btnSair", "Sair [ESC]", 0, Action::Exit, {State::Empty, State::Browse}},
 };
 
-const QStringList kListed{"codmoeda",  "moeda",    "tipo",         "prazo",        "parcela",
-                          "CartDebito", "enviatablet", "teclaatalho", "txadministrativa", "txfixa",
-                          "VlMin",     "codbanco", "codfornec",    "saldoinicial", "saldoatual"};
+// Titled as the fields are; the balances have no field.
+// Titled as the fields are; the balances have no field.
+const QList<ListColumn> kListed{
+    {"codmoeda", {}},    {"moeda", {}},       {"tipo", {}},        {"prazo", {}},
+    {"parcela", {}},     {"CartDebito", {}},  {"enviatablet", {}}, {"teclaatalho", {}},
+    {"txadministrativa", {}}, {"txfixa", {}}, {"VlMin", {}},       {"codbanco", {}},
+    {"codfornec", {}},   {"saldoinicial", "Saldo Inicial", "##,##0.00"}, {"saldoatual", "Saldo Atual", "##,##0.00"}};
 
 const QString kAlwaysEnabled = "sempre";
 
@@ -96,16 +100,16 @@ TfrmCadastroMoeda::TfrmCadastroMoeda(QWidget* owner)
     detailsPage()->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(suppliers, &QAction::triggered, this, Command::guarded([this] { openSupplierRegister(); }));
 
-    QList<ListColumn> columns;
-    for (const QString& f : kListed) columns.append({f, f});
-    tblMoeda_ = new SqlListModel(columns, this);
+    tblMoeda_ = new SqlListModel(FormBuilder::listColumns(kFields, kListed), this);
     DBGrid1_ = new DataGrid(listPage());
     DBGrid1_->setObjectName("DBGrid1");
     DBGrid1_->setListModel(tblMoeda_);
     (new QVBoxLayout(listPage()))->addWidget(DBGrid1_);
     connect(DBGrid1_, &DataGrid::rowActivated, this, Command::guarded([this](int row) { DBGrid1Pick(row); }));
 
-    tblMoeda_->open(Conn::MySqlDatabase1, "select " + kListed.join(", ") + " from cadmoeda order by moeda");
+    QStringList fields;
+    for (const ListColumn& c : kListed) fields << c.field;
+    tblMoeda_->open(Conn::MySqlDatabase1, "select " + fields.join(", ") + " from cadmoeda order by moeda");
     pages()->setCurrentWidget(listPage());
     showState();
 }

@@ -7,6 +7,7 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "tests/support/laptopmain.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
@@ -17,7 +18,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 namespace {
 const QRect kAvailable(0, 0, 1366, 728);
@@ -67,14 +67,7 @@ class TestScreenFit : public QObject {
     std::unique_ptr<TestDatabase> db;
     std::unique_ptr<TfrmPincipal> main;
 
-    void openMain()
-    {
-        Session::current().exibirLogin = "N";
-        main = std::make_unique<TfrmPincipal>();
-        Session::current().exibirLogin = "N";
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
+    void openMain() { main = showMainWindow(); }
 
 private slots:
     void initTestCase()
@@ -165,39 +158,10 @@ private slots:
     {
         QFETCH(int, entry);
         openMain();
-        bool worked = false;
-        Windows::setDriver([&](QDialog* d) {
-            d->show();
-            if (QTest::qWaitForWindowExposed(d)) {
-                checkFits(d);
-                worked = true;
-            }
-            d->reject();
-            return d->result();
-        });
-        ScriptedMessages messages;
-        const QVariant ticket = db->scalar("select min(CodChamado) from CadChamados where DtEncerrado is null");
-        windowCatalog()[entry].open({*main, ticket, db->scalar("select min(codcli) from cadcliente")});
-        QVERIFY(worked);
+        QVERIFY(openCatalogWindow(entry, *main, *db, [](QDialog* d) { checkFits(d); }));
         QVERIFY2(StrictApplication::escaped.isEmpty(), qPrintable(StrictApplication::escaped.join('|')));
     }
 };
 
-// The offscreen platform is given the laptop's available area as its only screen.
-int main(int argc, char** argv)
-{
-    QTemporaryDir dir;
-    QFile screens(dir.filePath("screens.json"));
-    if (!screens.open(QIODevice::WriteOnly)) return 1;
-    screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 728,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
-    StrictApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    ScriptedMessages noBoxOnScreen;
-    TestScreenFit test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VARNEL_LAPTOP_TEST_MAIN(TestScreenFit)
 #include "tst_screenfit.moc"

@@ -1,7 +1,7 @@
 // The base window: Enter as Tab, the yellow focused field, keeping on the screen, the window opener, datasets
 // closed on close, the remote-support key and the temporary-folder cleaning.
 #include "forms/baseform.h"
-#include "forms/hintstyle.h"
+#include "forms/programstyle.h"
 #include "forms/shellutils.h"
 #include "platform/command.h"
 #include "platform/listmodel.h"
@@ -164,6 +164,31 @@ private slots:
         }
     }
 
+    // A value that is not open for editing is read in the normal text colour on the program's tint, whether its
+    // field is disabled or read only; an editable field stays white, and a colour of the window's own stays.
+    // A field that had the focus and is disabled afterwards takes the tint too.
+    void valuesNotOpenForEditingAreReadable()
+    {
+        ColouredWindow w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto middle = [](QLineEdit* e) { return e->grab().toImage().pixelColor(e->width() / 2, 3); };
+        w.plain->setFocus();
+        QTRY_VERIFY(w.plain->hasFocus());
+        w.other->setFocus();
+        QTRY_VERIFY(w.other->hasFocus());
+        QCOMPARE(middle(w.plain), QColor(Qt::white));
+        w.plain->setEnabled(false);
+        QCOMPARE(middle(w.plain), ProgramStyle::kReadOnlyTint);
+        QCOMPARE(w.plain->palette().color(QPalette::Disabled, QPalette::Text),
+                 w.plain->palette().color(QPalette::Active, QPalette::Text));
+        w.plain->setEnabled(true);
+        w.plain->setReadOnly(true);
+        QCOMPARE(middle(w.plain), ProgramStyle::kReadOnlyTint);
+        w.pink->setEnabled(false);
+        QCOMPARE(middle(w.pink), QColor(0xFF, 0xDD, 0xDD));
+    }
+
     // A page larger than the available area scrolls inside a window of that area's size; the button bar stays
     // in view and every button can be reached. A page that fits is not touched.
     void largePageScrollsInsideTheScreen_data()
@@ -231,7 +256,7 @@ private slots:
 
     void hintsShowQuicklyAndStaySevenSeconds()
     {
-        HintStyle style;
+        ProgramStyle style;
         QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 100);
         SampleWindow w(nullptr);
         w.edit("edt1")->setToolTip("Digite o nome");

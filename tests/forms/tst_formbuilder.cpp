@@ -5,6 +5,7 @@
 #include "platform/lookupcombo.h"
 #include "platform/record.h"
 #include "platform/refusal.h"
+#include "platform/valuelabel.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
@@ -87,6 +88,45 @@ private slots:
         QCOMPARE(form.field<QLineEdit>("edtCliente")->text(), QString("MARIA D'AVILA"));
         QCOMPARE(form.field<QLineEdit>("edtEmail")->text(), QString("maria@exemplo.com"));
         QCOMPARE(form.field<QLineEdit>("edtTel1")->text(), QString("(67)3321-4455"));
+    }
+
+    // A value shown beside a field keeps its room whatever it shows: a long name is elided, whole in its hint,
+    // and the window around it keeps its size; a date field is as wide as a date.
+    void valuesKeepTheirRoom()
+    {
+        QWidget body;
+        FormBuilder form;
+        form.build({{.name = "edtCod", .caption = "Código:"},
+                    {.name = "lblNome", .kind = FieldKind::Label, .col = 1},
+                    {.name = "lblCurto", .kind = FieldKind::Label, .maxLength = 10, .row = 1, .col = 1},
+                    {.name = "edtData", .caption = "Data:", .kind = FieldKind::Date, .row = 2}},
+                   &body);
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        const QSize before = body.sizeHint();
+        auto* name = form.field<ValueLabel>("lblNome");
+        auto* shortOne = form.field<ValueLabel>("lblCurto");
+        QVERIFY(shortOne->sizeHint().width() < name->sizeHint().width());
+        name->setText(QString("COMERCIO DE MATERIAIS DE CONSTRUCAO E FERRAGENS BOA VISTA LTDA"));
+        shortOne->setText("BAR DO ZE");
+        QCOMPARE(body.sizeHint(), before);
+        QVERIFY(name->isElided());
+        QVERIFY(!shortOne->isElided());
+        QCOMPARE(form.field<QDateEdit>("edtData")->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    }
+
+    // Lists of the record's columns are titled as the fields are, and amounts shown in their format.
+    void listColumnsAreTitledAsTheFields()
+    {
+        const FieldTable table{{.name = "edtNome", .caption = "Razão Social:", .column = "cliente"},
+                               {.name = "edtLimite", .caption = "Limite:", .column = "limcred",
+                                .kind = FieldKind::Number, .format = "##,##0.00"}};
+        const QList<ListColumn> columns =
+            FormBuilder::listColumns(table, {{"CLIENTE", {}}, {"limcred", {}}, {"codcli", "Código"}});
+        QCOMPARE(columns[0].title, QString("Razão Social"));
+        QCOMPARE(columns[1].title, QString("Limite"));
+        QCOMPARE(columns[1].mask, QString("##,##0.00"));
+        QCOMPARE(columns[2].title, QString("Código"));
     }
 
     void aFieldOnAPageTheWindowLacksIsAFault()

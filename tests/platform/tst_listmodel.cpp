@@ -8,6 +8,7 @@
 #include "tests/support/testmain.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -102,6 +103,49 @@ private slots:
             QCOMPARE(list.value(kept[i].row(), "CodTipo").toInt(), codes[i]);
         }
         QVERIFY(kept[0].row() != 0);  // the first row did move
+    }
+
+    // Columns fit their title and the rows on screen, the spare width goes to the name, amounts line up on their
+    // right; when room is short the name alone gives way, and no date or amount is cut.
+    void gridColumnsFitTheirContent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide grid: the name takes the spare width") << 1100;
+        QTest::newRow("narrow grid: the name gives way") << 420;
+    }
+    void gridColumnsFitTheirContent()
+    {
+        QFETCH(int, width);
+        db->exec("create table if not exists nomes (codigo int, nome varchar(80), valor decimal(12,2), data date)");
+        db->exec("delete from nomes");
+        db->exec("insert into nomes values (1, ?, 9876543.21, '2026-03-15'), (2, 'BAR DO ZE', 1.5, null)",
+                 {QString("COMERCIO DE MATERIAIS DE CONSTRUCAO E FERRAGENS BOA VISTA LTDA")});
+        GridWindow w(nullptr);
+        SqlListModel list({{"codigo", "Código"}, {"nome", "Nome"}, {"valor", "Valor", "##,##0.00"}, {"data", "Data"}});
+        w.grid->setListModel(&list);
+        w.grid->setFixedWidth(width);
+        list.open(Conn::UniConnection1, "select codigo, nome, valor, data from nomes order by codigo");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const QHeaderView* header = w.grid->horizontalHeader();
+        const QAbstractItemView* view = w.grid;
+        QVERIFY(!header->stretchLastSection());
+        for (int c : {0, 2, 3})
+            QCOMPARE(w.grid->columnWidth(c), std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)));
+        for (int c : {0, 2})
+            QCOMPARE(list.index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!list.index(0, 1).data(Qt::TextAlignmentRole).isValid());
+        int total = 0;
+        for (int c = 0; c < 4; ++c) total += w.grid->columnWidth(c);
+        if (width > 800) {
+            QCOMPARE(total, w.grid->viewport()->width());
+            QVERIFY(w.grid->columnWidth(1) > view->sizeHintForColumn(1));
+        } else {
+            QVERIFY(w.grid->columnWidth(1) < view->sizeHintForColumn(1));
+            QVERIFY(w.grid->columnWidth(1) >= header->sectionSizeHint(1));
+        }
+        list.close();
     }
 
     void gridsCurrentRowStaysOnItsRecordWhenTheListIsSorted()

@@ -102,7 +102,10 @@ private slots:
         QCOMPARE(grid->listModel()->totalRows(), means());
         QCOMPARE(grid->listModel()->value(0, "moeda").toString(), QString("BOLETO BANCARIO"));
         QCOMPARE(grid->listModel()->columns().size(), 15);
-        QCOMPARE(grid->model()->headerData(13, Qt::Horizontal).toString(), QString("saldoinicial"));
+        // Titled as the fields are, never with the column names.
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString("Código"));
+        QCOMPARE(grid->model()->headerData(8, Qt::Horizontal).toString(), QString("% Taxa Administrativa"));
+        QCOMPARE(grid->model()->headerData(13, Qt::Horizontal).toString(), QString("Saldo Inicial"));
         for (const char* name : {"DBEdit2", "DBEdit3", "edtTecla", "DBRadioGroup1"})
             QVERIFY2(child<QWidget>(&w, name)->isEnabled(), name);
         QVERIFY(!child<QWidget>(&w, "edtMoeda")->isEnabled());

@@ -354,6 +354,22 @@ private slots:
         }
     }
 
+    // A caption wider than its box in a block is cut to the box, so that it never runs into the value beside
+    // it; every page's head says when it was printed.
+    void blockTextsStayInTheirBoxesAndTheHeadIsDated()
+    {
+        const QDateTime at(QDate(2026, 12, 13), QTime(10, 5));
+        BandedReport report({.title = "Relação de Funcionários", .printedAt = at});
+        const PageFont bold{.bold = true};
+        report.block(6, {PageText{.rectMm = {0, 0, 12, 5}, .text = "Dt. Nascimento:", .font = bold},
+                         PageText{.rectMm = {13, 0, 30, 5}, .text = "15/03/1980"}});
+        const PageDocument doc = report.finish();
+        for (const PageText& t : doc.pages.first().texts())
+            QVERIFY2(t.font.widthMm(t.text) <= t.rectMm.width() + kTolerance, qPrintable(t.text));
+        QVERIFY(doc.findText("15/03/1980"));
+        QVERIFY(doc.findText("Impresso em 13/12/2026 10:05"));
+    }
+
     void cellFormats_data()
     {
         QTest::addColumn<QVariant>("value");

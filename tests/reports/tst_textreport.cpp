@@ -378,6 +378,27 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, r.print(1, 1, "late"));
     }
 
+    // A report about one subject names it, with the moment it was printed, at the head of every page.
+    void subjectAndPrintingTimeHeadEveryPage()
+    {
+        Captured captured;
+        ReportSettings settings;
+        settings.title = "Análise de Crédito";
+        settings.subject = "Cliente: 12 - EMPRESA LTDA";
+        settings.printedAt = QDateTime(QDate(2026, 12, 13), QTime(10, 5));
+        TextReport r(settings);
+        r.print(8, 1, "primeira");
+        r.newPage();
+        r.print(8, 1, "segunda");
+        r.close();
+        for (int page = 0; page < 2; ++page) {
+            const ReportPage& p = r.composed().pages.at(page);
+            QVERIFY2(p.lineText(2).contains("Analise de Credito"), qPrintable(p.lineText(2)));
+            QVERIFY2(p.lineText(3).contains("Cliente: 12 - EMPRESA LTDA"), qPrintable(p.lineText(3)));
+            QVERIFY2(p.lineText(3).contains("Impresso em: 13/12/2026 10:05"), qPrintable(p.lineText(3)));
+        }
+    }
+
     void gridIsLaidOutOnPaper()
     {
         // A4 inside margins of 10 mm is 190 by 277 mm: the 8 by 11 inch grid is scaled evenly to its width.

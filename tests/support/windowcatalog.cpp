@@ -11,6 +11,7 @@
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "platform/session.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
 #include "registers/employees/employeeregister.h"
@@ -20,6 +21,10 @@
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
 #include "tickets/ticketwindow.h"
+#include "tests/support/scriptedmessages.h"
+#include "tests/support/testdb.h"
+
+#include <QTest>
 
 namespace {
 template <class W>
@@ -67,4 +72,34 @@ const std::vector<CatalogWindow>& windowCatalog()
         lookup<TfrmProcMunicipiosFornec>("TfrmProcMunicipiosFornec"),
     };
     return all;
+}
+
+std::unique_ptr<TfrmPincipal> showMainWindow()
+{
+    Session::current().exibirLogin = "N";
+    auto main = std::make_unique<TfrmPincipal>();
+    Session::current().exibirLogin = "N";
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get())) qWarning("main window not exposed");
+    return main;
+}
+
+bool openCatalogWindow(int entry, TfrmPincipal& main, const TestDatabase& db,
+                       const std::function<void(QDialog* window)>& look)
+{
+    bool shown = false;
+    Windows::setDriver([&](QDialog* d) {
+        d->show();
+        if (QTest::qWaitForWindowExposed(d)) {
+            look(d);
+            shown = true;
+        }
+        d->reject();
+        return d->result();
+    });
+    ScriptedMessages messages;
+    const QVariant ticket = db.scalar("select min(CodChamado) from CadChamados where DtEncerrado is null");
+    windowCatalog()[entry].open({main, ticket, db.scalar("select min(codcli) from cadcliente")});
+    Windows::setDriver({});
+    return shown;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TfrmPincipal;
@@ -21,3 +22,14 @@ struct CatalogWindow {
 };
 
 const std::vector<CatalogWindow>& windowCatalog();
+
+class TestDatabase;
+class QDialog;
+
+// The main window as the tests open it: without the login, shown and exposed.
+std::unique_ptr<TfrmPincipal> showMainWindow();
+// Opens the catalog's window at entry from the main window, on the database's first open ticket and first
+// client; every window it shows is handed to look (shown and exposed) and closed after. Returns whether one
+// was shown.
+bool openCatalogWindow(int entry, TfrmPincipal& main, const TestDatabase& db,
+                       const std::function<void(QDialog* window)>& look);
