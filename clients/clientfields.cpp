@@ -1,5 +1,7 @@
 #include "clients/clientfields.h"
+#include "forms/fieldcolumns.h"
 #include "platform/inputmask.h"
+#include "platform/registermasks.h"
 
 namespace ClientFields {
 namespace {

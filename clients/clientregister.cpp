@@ -11,6 +11,7 @@
 #include "clients/taxid.h"
 #include "clients/taxidfields.h"
 #include "clients/taxidlock.h"
+#include "forms/pendingvalue.h"
 #include "forms/searchpanel.h"
 #include "forms/textutils.h"
 #include "platform/command.h"
@@ -381,8 +382,9 @@ void TfrmCadClientes::btnExcluirClick()
 void TfrmCadClientes::btnFornecedorClick()
 {
     // A private client has no CNPJ: it is found among the suppliers by its CPF.
-    if (RegisterCopy::holds(Conn::UniConnection1, TaxIdOwners::kSuppliers, pendingValue("cnpj").toString(),
-                            pendingValue("cpf").toString())) {
+    const QString cnpj = pendingValue(record(), "cnpj").toString();
+    if (RegisterCopy::holds(Conn::UniConnection1, TaxIdOwners::kSuppliers, cnpj,
+                            pendingValue(record(), "cpf").toString())) {
         Messages::inform("Este CNPJ já está cadastrado como fornecedor");
         return;
     }
@@ -395,7 +397,7 @@ void TfrmCadClientes::btnFornecedorClick()
                    {"tel3", "tel3"},          {"contato", "contato"},   {"codmunicipio", "codmunicipio"},
                    {"insc_municipal", "insc_municipal"}, {"email", "email"}};
     RegisterCopy::Values values;
-    for (const auto& c : columns) values.append({c.supplierColumn, pendingValue(c.clientColumn)});
+    for (const auto& c : columns) values.append({c.supplierColumn, pendingValue(record(), c.clientColumn)});
     RegisterCopy::insert(Conn::UniConnection1, "cadfornec", values);
     Messages::inform("Este cliente agora também é um fornecedor!");
 }

@@ -6,6 +6,7 @@
 #include "forms/networkwait.h"
 #include "platform/command.h"
 #include "platform/inputmask.h"
+#include "platform/registermasks.h"
 #include "platform/messages.h"
 #include "platform/refusal.h"
 

@@ -64,12 +64,3 @@ struct FieldSpec {
 };
 
 using FieldTable = std::vector<FieldSpec>;
-
-// The columns the table's fields are bound to, each once, in the table's order.
-inline QStringList boundColumns(const FieldTable& table)
-{
-    QStringList out;
-    for (const FieldSpec& f : table)
-        if (!f.column.isEmpty() && !out.contains(f.column, Qt::CaseInsensitive)) out << f.column;
-    return out;
-}

@@ -3,7 +3,6 @@
 #include "platform/command.h"
 #include "platform/messages.h"
 #include "platform/record.h"
-#include "platform/recordbindings.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -68,13 +67,6 @@ void RegisterWindow::showState()
     }
     form_.groups().setEnabled(FormBuilder::kRecordFields, state_ == State::Insert || state_ == State::Edit);
     stateShown();
-}
-
-QVariant RegisterWindow::pendingValue(const QString& column) const
-{
-    for (const auto& [edited, value] : record_->bindings().edits())
-        if (edited.compare(column, Qt::CaseInsensitive) == 0) return value;
-    return record_->value(column);
 }
 
 void RegisterWindow::run(Action action)

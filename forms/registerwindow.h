@@ -65,9 +65,6 @@ protected:
 
     // Sets the buttons and fields for the record's state.
     void showState();
-    // A column's value as the user sees it now: what was typed into its field and not posted yet, otherwise
-    // the record's.
-    QVariant pendingValue(const QString& column) const;
 
     // Values of a new row.
     virtual QVariantMap defaults() { return {}; }

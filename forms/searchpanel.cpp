@@ -26,7 +26,6 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
     layout->addLayout(top_);
 
     auto* label = new QLabel(setup_.label, this);
-    label->setObjectName(setup_.labelName);
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(setup_.searchBoxName);
     searchBox_->setMinimumWidth(360);

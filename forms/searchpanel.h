@@ -71,7 +71,6 @@ struct SearchStatement {
 
 struct SearchPanelSetup {
     QString label;  // over the search box
-    QString labelName = {};  // the label's object name, for a window that changes its text
     QString searchBoxName;
     QString gridName = "DBGrid1";
     QList<ListColumn> columns;

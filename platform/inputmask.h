@@ -15,12 +15,6 @@ class QLineEdit;
 namespace InputMask {
 // The typed date of every window: "31/01/2025", stored with its slashes.
 inline const QString kDate = QStringLiteral("!99/99/0000;1;_");
-// The registers' tax ids, CEP and phone: a CNPJ of twelve digits or capitals and two check digits, a CPF,
-// a CEP, a phone with its area code.
-inline const QString kCnpj = QStringLiteral("!>aa.aaa.aaa/aaaa-99;1;_");
-inline const QString kCpf = QStringLiteral("!999.999.999-99;1;_");
-inline const QString kCep = QStringLiteral("!99.999-999;1;_");
-inline const QString kPhone = QStringLiteral("!\\(99\\)00000-0000;1;_");
 
 // Qt's mask for a mask in Varnel's notation.
 QString toQt(const QString& varnelMask);

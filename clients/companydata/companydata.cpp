@@ -45,7 +45,8 @@ CompanyAnswer fromPlainText(const QByteArray& body)
     if (looksLikePage(body)) return {kUnreadable, {}, {}};
     QStringList lines = QString::fromUtf8(body).split('\n');
     for (QString& line : lines) line = line.trimmed();
-    if (body.endsWith('\n')) lines.removeLast();  // the end of the last line, not a line
+    // A break after the last line ends it: it starts no fourteenth line.
+    while (lines.size() > 13 && lines.last().isEmpty()) lines.removeLast();
     if (lines.size() < 13)
         return {QString("O serviço de consulta de CNPJ respondeu %1 linhas em vez de 13.").arg(lines.size()), {}, {}};
     CompanyAnswer a;

@@ -8,6 +8,7 @@
 
 class TEmpresaConsultar {
 public:
+    // The service's address is read from the settings here, so that consult() may run on another thread.
     explicit TEmpresaConsultar(const NetworkSettings& network);
     TEmpresaConsultar();
 
@@ -15,5 +16,6 @@ public:
     void cancel() { http_.cancel(); }
 
 private:
+    QString base_;
     Http::Client http_;
 };

@@ -16,7 +16,8 @@ QString decoded(QString t)
     t.replace("&nbsp;", " ").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
     static const QRegularExpression tags("<[^>]*>");
     t.remove(tags);
-    return t.simplified();
+    // Blanks inside the value stay as the registry wrote them (the window may collapse them).
+    return t.replace('\r', ' ').replace('\n', ' ').replace('\t', ' ').trimmed();
 }
 
 // The value shown in bold after a label of the answer page (the label alone between its tags).

@@ -1,6 +1,8 @@
 #include "registers/suppliers/supplierfields.h"
 
+#include "forms/fieldcolumns.h"
 #include "platform/inputmask.h"
+#include "platform/registermasks.h"
 
 namespace SupplierFields {
 namespace {

@@ -8,6 +8,7 @@
 #include "clients/taxidfields.h"
 #include "clients/taxidlock.h"
 #include "forms/networkwait.h"
+#include "forms/pendingvalue.h"
 #include "forms/searchpanel.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
@@ -131,7 +132,6 @@ void TfrmCadastroFornecedores::buildList()
 {
     SearchPanelSetup s;
     s.label = kFilters[0].label;
-    s.labelName = "Label19";
     s.searchBoxName = "edtPesquisa";
     s.columns = {{"codfornec", "Código"}, {"fornecedor", "Fornecedor", {}, {}, 260}, {"endereco", "Endereço", {}, {}, 200},
                  {"bairro", "Bairro"},    {"uf", "UF", {}, {}, 30},                  {"cep", "Cep"},
@@ -146,6 +146,8 @@ void TfrmCadastroFornecedores::buildList()
     panel_ = new SearchPanel(
         s, [](const QString& text, const SearchFilters& f) { return listStatement(text, f.group); }, listPage());
     (new QVBoxLayout(listPage()))->addWidget(panel_);
+    for (QLabel* label : panel_->findChildren<QLabel*>())
+        if (label->buddy() == panel_->searchBox()) label->setObjectName("Label19");
     connect(panel_, &SearchPanel::picked, this,
             Command::guarded([this](const QSqlRecord& row) { DBGrid1DblClick(row); }));
     connect(panel_, &SearchPanel::searched, this, [this] {
@@ -290,8 +292,9 @@ void TfrmCadastroFornecedores::btnSalvarClick()
 void TfrmCadastroFornecedores::btnExcluirClick()
 {
     if (!editing()) return;
-    if (!Messages::ask("Tem certeza de que quer excluir esse fornecedor?")) {
-        btnCancelarClick();
+    const bool confirmed = Messages::ask("Tem certeza de que quer excluir esse fornecedor?");
+    btnCancelarClick();
+    if (!confirmed) {
         Messages::inform("Operação abortada com sucesso!");
         return;
     }
@@ -299,7 +302,6 @@ void TfrmCadastroFornecedores::btnExcluirClick()
     if (PayableQueries::any(record()->key().toLongLong()))
         throw Refusal("Não posso excluir esse fornecedor pelo fato de existirem contas a pagar no código dele.",
                       MessageIcon::Error);
-    record()->cancel();
     record()->remove();
     payables_->clear();
     showState();
@@ -309,14 +311,15 @@ void TfrmCadastroFornecedores::btnExcluirClick()
 
 void TfrmCadastroFornecedores::btnTransfClienteClick()
 {
-    if (RegisterCopy::holds(Conn::UniConnection1, TaxIdOwners::kClients, pendingValue("cgc").toString(),
-                            pendingValue("cpf").toString())) {
+    const QString cnpj = pendingValue(record(), "cgc").toString();
+    if (RegisterCopy::holds(Conn::UniConnection1, TaxIdOwners::kClients, cnpj,
+                            pendingValue(record(), "cpf").toString())) {
         Messages::inform("Já existe um cliente com este CNPJ!");
         return;
     }
     RegisterCopy::Values values;
     for (const auto& [clientColumn, supplierColumn] : kClientColumns)
-        values.append({clientColumn, pendingValue(supplierColumn)});
+        values.append({clientColumn, pendingValue(record(), supplierColumn)});
     RegisterCopy::insert(Conn::UniConnection1, "cadcliente", values);
     Messages::inform("Este fornecedor agora também é um cliente!");
 }

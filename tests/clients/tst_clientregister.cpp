@@ -82,6 +82,13 @@ void paste(QWidget* w, const QString& name, const QString& text)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Types into a field and leaves it, so that its exit runs.
+void typeAndLeave(QWidget* w, const QString& name, const QString& text)
+{
+    type(w, name, text);
+    leave(edit(w, name));
+}
+
 // Fills what a save requires of a new client, the tax id aside.
 void fillAddress(TfrmCadClientes* w, const QString& municipality = "5002704")
 {

@@ -4,6 +4,7 @@
 // for the look-up when its CNPJ is left.
 #include "clients/clientregister.h"
 #include "clients/cnpjlookup.h"
+#include "platform/command.h"
 #include "platform/record.h"
 #include "platform/session.h"
 #include "tests/support/companyservices.h"
@@ -80,6 +81,7 @@ private slots:
         QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.unexpected().join('|')));
         QCOMPARE(w.result(), int(QDialog::Accepted));
         checkFilled("FORNECEDORA PANTANAL LTDA");
+        QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/consultacnpj.png"));
     }
 
     void refusedCaptchaIsToldAndTheWindowStays()
@@ -152,7 +154,7 @@ private slots:
         if (registry == "receita")
             click(&w, "ButBuscar");
         else
-            w.Timer1Timer();
+            Command::run([&] { w.Timer1Timer(); });  // as its timer runs it
         QVERIFY2(messages.allAnswered(), qPrintable(messages.unexpected().join('|')));
         QCOMPARE(w.result(), int(QDialog::Rejected));
         checkUntouched();

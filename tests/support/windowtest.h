@@ -55,13 +55,6 @@ inline void leave(QWidget* field)
     QCoreApplication::processEvents();
 }
 
-// Types into a field and leaves it, so that its exit runs.
-inline void typeAndLeave(QWidget* window, const QString& name, const QString& text)
-{
-    type(window, name, text);
-    leave(child<QLineEdit>(window, name));
-}
-
 // Chooses the item holding the code (or, for a list of texts, that text), as a pick with the mouse does.
 inline void choose(QWidget* window, const QString& name, const QVariant& codeOrText)
 {
