@@ -20,6 +20,7 @@
 #include "platform/windows.h"
 #include "registers/employees/employeeregister.h"
 #include "registers/payment/paymentmeans.h"
+#include "registers/suppliers/supplierregister.h"
 #include "registers/users/userregister.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
@@ -76,6 +77,7 @@ TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
 
     connectTicketWindows();
     FinanceLinks::clients = [](QWidget* owner) { Windows::open<TfrmCadClientes>(owner); };
+    FinanceLinks::suppliers = [](QWidget* owner) { Windows::open<TfrmCadastroFornecedores>(owner); };
     buildToolbar();
     buildMenus();
     buildStatusBar();
@@ -158,7 +160,7 @@ void TfrmPincipal::buildMenus()
         {"CadFuncionario", "000 - Funcionários/Revenda", [this] { Windows::open<TfrmCadastroDeFuncionarios>(this); }},
         {"CadUsuario", "018 - Cadastro de Usuários", [this] { TfrmCadastroUsuario::openFor(this); }},
         {"CadContaGerencial", "007 - Contas Gerenciais", [this] { Windows::open<TfrmCadastroContaGerencial>(this); }},
-        {"CadForncedor", "004 - Fornecedores", {}},
+        {"CadForncedor", "004 - Fornecedores", [this] { Windows::open<TfrmCadastroFornecedores>(this); }},
         {"CadMoedas", "010 - Cadastro de Moedas", [this] { Windows::open<TfrmCadastroMoeda>(this); }},
     };
     for (const Entry& e : registerEntries) registers->addAction(entryAction(e, registers));

@@ -1,6 +1,6 @@
 -- A database far larger than the demo: 300,000 clients, 200,000 tickets of which 20,000 open, 400,000
 -- follow-up notes, 100,000 requesters, 40 sellers and 200,000 receivables, besides 2,000 installments of
--- client 150000 for its credit page. Rows come from the server's sequence tables.
+-- client 150000 for its credit page; 50,000 suppliers and 200,000 payables, 2,000 of them supplier 25000's. Rows come from the server's sequence tables.
 SET NAMES utf8mb4;
 
 INSERT INTO TipoChamados (CodTipo, Descricao, Dias) VALUES
@@ -73,4 +73,33 @@ INSERT INTO CadChamados (CodChamado, codcli, CNPJ, CodSolicitante, Tipo, codsis,
 INSERT INTO ChamadosItens (CodChamado, Data, Hora, Dizeres, CodUsuario, Usuario)
   SELECT 1 + seq MOD 200000, CURRENT_DATE, '11:00:00', 'ACOMPANHAMENTO', 1, 'TECNICO1' FROM seq_1_to_400000;
 
-ANALYZE TABLE CadChamados, cadcliente, TipoChamados, ChamadosItens, cadsolicitante, cadfunc, cadmoeda, contasreceber;
+INSERT INTO cadcontagerencial (codconta, descricao, despesa)
+  SELECT seq, CONCAT('CONTA GERENCIAL ', seq), 'S' FROM seq_1_to_20;
+
+-- Names, trade names, CNPJ and CPF vary, so that a prefix finds a handful of suppliers.
+INSERT INTO cadfornec (codfornec, fornecedor, fantasia, cgc, cpf, ie, endereco, numero, bairro, cidade, uf, cep, tel1,
+                       codmunicipio, codpais, pais, ativo, Classificacao)
+  SELECT seq, CONCAT('FORNECEDOR ', LPAD(seq, 6, '0'), ' LTDA'), CONCAT('FORN ', seq),
+         IF(seq MOD 10 = 0, NULL,
+            CONCAT(LPAD(seq MOD 100, 2, '0'), '.', LPAD(seq MOD 1000, 3, '0'), '.', LPAD(seq DIV 1000, 3, '0'),
+                   '/0001-', LPAD(seq MOD 97, 2, '0'))),
+         IF(seq MOD 10 = 0, CONCAT(SUBSTR(LPAD(seq, 9, '0'), 1, 3), '.', SUBSTR(LPAD(seq, 9, '0'), 4, 3), '.',
+                                   SUBSTR(LPAD(seq, 9, '0'), 7, 3), '-', LPAD(seq MOD 100, 2, '0')), NULL),
+         LPAD(seq, 9, '0'), CONCAT('AVENIDA ', seq), '10', 'CENTRO', 'CAMPO GRANDE', 'MS', '79.000-000',
+         CONCAT('(67)3', LPAD(seq MOD 10000, 4, '0'), '-0000'), 5002704, 1058, 'BRASIL', 'S', 'D'
+  FROM seq_1_to_50000;
+
+-- Supplier 25000: 2,000 payables over five years, the older half paid.
+INSERT INTO contaspagar (codfornec, codconta, historico, dtvencimento, valor, dtpagamento, dtlancamento)
+  SELECT 25000, 1 + n MOD 20, CONCAT('TITULO ', n), CURRENT_DATE - INTERVAL (1000 - n) DAY, 10 + (n MOD 500) / 4,
+         IF(n <= 1000, CURRENT_DATE - INTERVAL (1000 - n - n MOD 11) DAY, NULL), CURRENT_DATE - INTERVAL (1030 - n) DAY
+  FROM (SELECT CAST(seq AS SIGNED) AS n FROM seq_1_to_2000) s;
+
+INSERT INTO contaspagar (codfornec, codconta, historico, dtvencimento, valor, dtpagamento, dtlancamento)
+  SELECT 1 + (seq * 7) MOD 50000, 1 + seq MOD 20, CONCAT('TITULO ', seq), CURRENT_DATE - INTERVAL (seq MOD 400) DAY,
+         50 + seq MOD 300, IF(seq MOD 3 = 0, NULL, CURRENT_DATE - INTERVAL (seq MOD 380) DAY),
+         CURRENT_DATE - INTERVAL (seq MOD 400 + 30) DAY
+  FROM seq_1_to_198000;
+
+ANALYZE TABLE CadChamados, cadcliente, TipoChamados, ChamadosItens, cadsolicitante, cadfunc, cadmoeda, contasreceber,
+  cadfornec, contaspagar, cadcontagerencial;

@@ -23,17 +23,4 @@ std::optional<Missing> firstMissing(const RequiredFields& f)
     return std::nullopt;
 }
 
-std::optional<Lookup> duplicateLookup(TaxIdColumn column, const QString& stored, qint64 ownCode)
-{
-    if (stored.trimmed().isEmpty()) return std::nullopt;
-    const char* name = column == TaxIdColumn::Cnpj ? "cnpj" : "cpf";
-    return Lookup{QString("select codcli from cadcliente where %1 = ? and codcli <> ? limit 1").arg(name),
-                  {stored, ownCode}};
-}
-
-QString duplicateMessage(TaxIdColumn column)
-{
-    return QString("Este %1 já está cadastrado em outro cliente, não posso permitir a gravação.")
-        .arg(column == TaxIdColumn::Cnpj ? "CNPJ" : "CPF");
-}
 }  // namespace ClientChecks

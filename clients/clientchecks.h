@@ -1,8 +1,7 @@
 #pragma once
 // The client register's checks that need no window: the fields a save requires, in the order they are
-// asked for, and the look for another client with the same tax id.
+// asked for (the look for another client with the same tax id is clients/taxidowners.h).
 #include <QString>
-#include <QVariantList>
 #include <optional>
 
 namespace ClientChecks {
@@ -28,16 +27,4 @@ struct Missing {
 // The first rule the fields break, or nothing.
 std::optional<Missing> firstMissing(const RequiredFields& fields);
 
-enum class TaxIdColumn { Cnpj, Cpf };
-
-struct Lookup {
-    QString statement;
-    QVariantList values;
-};
-
-// The statement that finds another client holding the tax id (ownCode: the client being edited, 0 for a new
-// one); nothing for an empty tax id, which no client can duplicate.
-std::optional<Lookup> duplicateLookup(TaxIdColumn column, const QString& stored, qint64 ownCode);
-// "Este CNPJ já está cadastrado em outro cliente, não posso permitir a gravação."
-QString duplicateMessage(TaxIdColumn column);
 }  // namespace ClientChecks

@@ -1,14 +1,16 @@
 #include "clients/clientfields.h"
+#include "forms/fieldcolumns.h"
 #include "platform/inputmask.h"
+#include "platform/registermasks.h"
 
 namespace ClientFields {
 namespace {
-const QString kCnpjMask = QStringLiteral("!>aa.aaa.aaa/aaaa-99;1;_");  // twelve digits or capitals, two digits
-const QString kCpfMask = QStringLiteral("!999.999.999-99;1;_");
+const QString& kCnpjMask = InputMask::kCnpj;
+const QString& kCpfMask = InputMask::kCpf;
 const QString kCpfRequiredMask = QStringLiteral("!000.000.000-00;1;_");
-const QString kCepMask = QStringLiteral("!99.999-999;1;_");
+const QString& kCepMask = InputMask::kCep;
 const QString kCepRequiredMask = QStringLiteral("!00.000-000;1;_");
-const QString kPhoneMask = QStringLiteral("!\\(99\\)00000-0000;1;_");
+const QString& kPhoneMask = InputMask::kPhone;
 
 constexpr auto Up = FieldCase::Upper;
 constexpr auto Masked = FieldKind::Masked;
@@ -168,9 +170,7 @@ const FieldTable& table()
 
 QStringList columns()
 {
-    QStringList out;
-    for (const FieldSpec& f : table())
-        if (!f.column.isEmpty() && !out.contains(f.column, Qt::CaseInsensitive)) out << f.column;
+    QStringList out = boundColumns(table());
     out << "tipovenda" << "dtultalteracao" << "insc_municipal";
     return out;
 }

@@ -1,10 +1,17 @@
 #include "clients/clientregister.h"
 
+#include "clients/clientchecks.h"
 #include "clients/clientfields.h"
+#include "clients/cnpjlookup.h"
+#include "clients/companydata/companydata.h"
 #include "clients/clientlistquery.h"
 #include "clients/creditpage.h"
 #include "clients/outsidesites.h"
+#include "clients/registercopy.h"
 #include "clients/taxid.h"
+#include "clients/taxidfields.h"
+#include "clients/taxidguard.h"
+#include "forms/pendingvalue.h"
 #include "forms/searchpanel.h"
 #include "forms/textutils.h"
 #include "platform/command.h"
@@ -15,11 +22,11 @@
 #include "platform/messages.h"
 #include "platform/money.h"
 #include "platform/record.h"
-#include "platform/recordbindings.h"
 #include "platform/refusal.h"
 #include "platform/session.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
+#include "registers/lookups/municipalities.h"
 #include "registers/lookups/municipalitylookups.h"
 
 #include <QCursor>
@@ -39,7 +46,6 @@
 
 using State = RegisterWindow::State;
 using Action = RegisterWindow::Action;
-using ClientChecks::TaxIdColumn;
 
 namespace {
 const Conn kConn = Conn::MySqlDatabase1;
@@ -52,11 +58,6 @@ const std::vector<RegisterWindow::Button> kBar{
     {"btnExcluir", "E&xcluir", 0, Action::Delete, {State::Edit}},
     {"btnSair", "Sai&r", 0, Action::Exit, {State::Empty, State::Browse}},
 };
-
-// The guard row every save of a client takes inside its transaction, so that the look for a duplicate tax id
-// and the write that follows it are never run by two workstations at once (on a cluster too: the row's lock
-// is certified on every node, where a server's named lock holds on one).
-const QString kTaxIdGuard = QStringLiteral("cadcliente.taxid");
 
 const QString kHouseCnpj = QStringLiteral("31.415.926/0001-71");
 const QStringList kOperators{"Claro", "Embratel", "Nextel", "Oi", "TIM", "Vivo"};
@@ -72,19 +73,6 @@ QString shownText(const QLineEdit* edit)
     return text.trimmed();
 }
 
-// Takes the guard row until the save's transaction ends; another workstation holding it longer than the
-// server waits is told as a refusal to try again.
-void takeTaxIdGuard()
-{
-    try {
-        Sql::exec(kConn, "insert into guardas (nome, vezes) values (?, 1) on duplicate key update vezes = vezes + 1",
-                  {kTaxIdGuard});
-    } catch (const DbError& e) {
-        if (e.nativeCode() == "1205" || e.nativeCode() == "1213")
-            throw Refusal("Outro usuário está gravando um cliente. Tente novamente.");
-        throw;
-    }
-}
 }  // namespace
 
 TfrmCadClientes::TfrmCadClientes(QWidget* owner)
@@ -104,6 +92,8 @@ TfrmCadClientes::TfrmCadClientes(QWidget* owner)
     pages()->setCurrentWidget(listPage());
     panel_->searchBox()->setFocus();
 }
+
+TfrmCadClientes::~TfrmCadClientes() = default;
 
 void TfrmCadClientes::buildDetails()
 {
@@ -126,6 +116,8 @@ void TfrmCadClientes::buildDetails()
     edtIe = form().field<QLineEdit>("edtIe");
     edtRG = form().field<QLineEdit>("edtRG");
     edtCodMunicipio = form().field<QLineEdit>("edtCodMunicipio");
+    taxIds_ = std::make_unique<TaxIdFields>(kConn, TaxIdOwners::kClients, record(), edtCNPJ, edtCpf,
+                                            button("btnSalvar"), [this] { return ownCode(); });
     edtCodMunicipio->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,7}"), edtCodMunicipio));
     auto* edtCodPais = form().field<QLineEdit>("edtCodPais");
     edtCodPais->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), edtCodPais));
@@ -358,31 +350,6 @@ bool TfrmCadClientes::taxIdChanged(const QLineEdit* field, const QString& column
     return state() == State::Insert ? !typed.isEmpty() : typed != record()->value(column).toString().remove(nonDigits);
 }
 
-void TfrmCadClientes::refuseInvalidTaxIds()
-{
-    const QString cnpj = InputMask::stored(edtCNPJ);
-    if (!cnpj.isEmpty() && taxIdChanged(edtCNPJ, "cnpj") && !TaxId::cnpjValid(cnpj))
-        throw Refusal("O CNPJ informado está incorreto.", edtCNPJ);
-    const QString cpf = InputMask::stored(edtCpf);
-    if (!cpf.isEmpty() && taxIdChanged(edtCpf, "cpf") && !TaxId::cpfValid(cpf))
-        throw Refusal("O CPF informado está incorreto.", edtCpf);
-}
-
-bool TfrmCadClientes::duplicateFound(QLineEdit* field, TaxIdColumn column)
-{
-    const auto lookup = ClientChecks::duplicateLookup(column, InputMask::stored(field), ownCode());
-    return lookup && Sql::firstRow(kConn, lookup->statement, lookup->values).has_value();
-}
-
-void TfrmCadClientes::refuseDuplicateTaxIds()
-{
-    using Check = std::tuple<QLineEdit*, TaxIdColumn, const char*>;
-    for (const auto& [field, column, name] :
-         {Check{edtCNPJ, TaxIdColumn::Cnpj, "cnpj"}, Check{edtCpf, TaxIdColumn::Cpf, "cpf"}})
-        if (taxIdChanged(field, name) && duplicateFound(field, column))
-            throw Refusal(ClientChecks::duplicateMessage(column), field);
-}
-
 void TfrmCadClientes::btnSalvarClick()
 {
     if (!editing()) return;
@@ -391,7 +358,7 @@ void TfrmCadClientes::btnSalvarClick()
         edtCodMunicipioExit();
         return;
     }
-    refuseInvalidTaxIds();
+    taxIds_->refuseInvalid();
     record()->setValue("dtultalteracao", QDate::currentDate());
     record()->setValue("usualteracao", Session::current().loginUsuario);
     RegisterWindow::btnSalvarClick();
@@ -399,8 +366,8 @@ void TfrmCadClientes::btnSalvarClick()
 
 void TfrmCadClientes::beforeRowWritten()
 {
-    takeTaxIdGuard();
-    refuseDuplicateTaxIds();
+    TaxIdGuard::take(kConn, TaxIdOwners::kClients);
+    taxIds_->refuseDuplicates();
 }
 
 void TfrmCadClientes::btnExcluirClick()
@@ -429,22 +396,12 @@ void TfrmCadClientes::btnExcluirClick()
     Messages::inform("Operação concluída com sucesso.");
 }
 
-QVariant TfrmCadClientes::pendingValue(const QString& column) const
-{
-    for (const auto& [edited, value] : record()->bindings().edits())
-        if (edited.compare(column, Qt::CaseInsensitive) == 0) return value;
-    return record()->value(column);
-}
-
 void TfrmCadClientes::btnFornecedorClick()
 {
-    const QString cnpj = pendingValue("cnpj").toString();
-    const QString cpf = pendingValue("cpf").toString();
     // A private client has no CNPJ: it is found among the suppliers by its CPF.
-    auto supplier = !cnpj.isEmpty() ? qryEu("select codfornec from cadfornec where cgc = ?", {cnpj})
-                          : !cpf.isEmpty() ? qryEu("select codfornec from cadfornec where cpf = ?", {cpf})
-                                           : QSqlQuery();
-    if (supplier.isActive() && supplier.first()) {
+    const QString cnpj = pendingValue(record(), "cnpj").toString();
+    if (RegisterCopy::holds(Conn::UniConnection1, TaxIdOwners::kSuppliers, cnpj,
+                            pendingValue(record(), "cpf").toString())) {
         Messages::inform("Este CNPJ já está cadastrado como fornecedor");
         return;
     }
@@ -456,66 +413,35 @@ void TfrmCadClientes::btnFornecedorClick()
                    {"ie", "ie"},              {"cpf", "cpf"},           {"tel1", "tel1"},         {"tel2", "tel2"},
                    {"tel3", "tel3"},          {"contato", "contato"},   {"codmunicipio", "codmunicipio"},
                    {"insc_municipal", "insc_municipal"}, {"email", "email"}};
-    const QSqlRecord supplierColumns = Sql::columns(Conn::UniConnection1, "cadfornec");
-    QStringList names, marks;
-    QVariantList values;
-    for (const auto& c : columns) {
-        const QVariant value = pendingValue(c.clientColumn);
-        const int room = supplierColumns.field(c.supplierColumn).length();
-        if (value.typeId() == QMetaType::QString && room > 0 && value.toString().size() > room)
-            throw Refusal(QString("O campo %1 tem mais de %2 caracteres e não cabe no cadastro de fornecedores.")
-                              .arg(c.clientColumn)
-                              .arg(room));
-        names << c.supplierColumn;
-        marks << "?";
-        values << value;
-    }
-    qryEu("insert into cadfornec (" + names.join(", ") + ") values (" + marks.join(", ") + ")", values);
+    RegisterCopy::Values values;
+    for (const auto& c : columns) values.append({c.supplierColumn, pendingValue(record(), c.clientColumn)});
+    RegisterCopy::insert(Conn::UniConnection1, "cadfornec", values);
     Messages::inform("Este cliente agora também é um fornecedor!");
 }
 
 void TfrmCadClientes::edtCNPJExit()
 {
-    if (!editing() || (state() == State::Edit && !taxIdChanged(edtCNPJ, "cnpj"))) return;
-    if (!TaxId::cnpjValid(InputMask::stored(edtCNPJ))) {
-        if (Messages::ask("O CNPJ informado está incorreto. Deseja corrigi-lo agora?"))
-            edtCNPJ->setFocus();
-        else
-            edtCNPJ->clear();
-    }
+    if (!editing() || !taxIds_->changed(TaxIdColumn::Cnpj)) return;
+    taxIds_->askToCorrect(TaxIdColumn::Cnpj);
     edtCpf->setEnabled(shownText(edtCNPJ).size() <= 7);
-    if (duplicateFound(edtCNPJ, TaxIdColumn::Cnpj)) {
-        Messages::warn(ClientChecks::duplicateMessage(TaxIdColumn::Cnpj));
-        button("btnSalvar")->setEnabled(false);
-        return;
-    }
-    button("btnSalvar")->setEnabled(true);
+    if (taxIds_->warnOfDuplicate(TaxIdColumn::Cnpj)) return;
+    // Only a valid CNPJ new to this client is offered to the look-up: leaving the client's own CNPJ again
+    // does not ask every time.
+    const QString cnpj = taxIds_->stored(TaxIdColumn::Cnpj);
+    if (!taxIds_->valid(TaxIdColumn::Cnpj) || cnpj == record()->value("cnpj").toString()) return;
+    if (Messages::ask("Deseja buscar dados do cliente na RECEITA FEDERAL?", "Pergunta"))
+        Windows::open<TfrmConsultaCNPJ>(this, cnpj, record());
 }
 
 void TfrmCadClientes::edtCpfExit()
 {
-    if (!editing() || (state() == State::Edit && !taxIdChanged(edtCpf, "cpf"))) return;
-    if (!TaxId::cpfValid(InputMask::stored(edtCpf))) {
-        if (Messages::ask("O CPF informado está incorreto. Deseja corrigi-lo agora?"))
-            edtCpf->setFocus();
-        else
-            edtCpf->clear();
-    }
+    if (!editing() || !taxIds_->changed(TaxIdColumn::Cpf)) return;
+    taxIds_->askToCorrect(TaxIdColumn::Cpf);
     edtCNPJ->setEnabled(shownText(edtCpf).size() <= 7);
-    if (InputMask::stored(edtCpf).isEmpty()) {
-        // No: the client is not to be saved without a CPF, until one is typed.
-        const bool saveWithout =
-            Messages::ask("Não foi digitado valores no campo de CPF deseja cadastrar o cliente mesmo assim?");
-        button("btnSalvar")->setEnabled(saveWithout);
-        if (!saveWithout) edtCpf->setFocus();
-        return;
-    }
-    if (duplicateFound(edtCpf, TaxIdColumn::Cpf)) {
-        Messages::warn(ClientChecks::duplicateMessage(TaxIdColumn::Cpf));
-        button("btnSalvar")->setEnabled(false);
-        return;
-    }
-    button("btnSalvar")->setEnabled(true);
+    if (taxIds_->stored(TaxIdColumn::Cpf).isEmpty())
+        taxIds_->askToSaveWithoutCpf();
+    else
+        taxIds_->warnOfDuplicate(TaxIdColumn::Cpf);
 }
 
 void TfrmCadClientes::edtCodMunicipioExit()
@@ -526,21 +452,15 @@ void TfrmCadClientes::edtCodMunicipioExit()
     }
     bool numeric = false;
     const qlonglong code = edtCodMunicipio->text().trimmed().toLongLong(&numeric);
-    const auto found = numeric ? Sql::firstRow(kConn,
-                                               "select id, iduf, nome, codpais, uf, pais, CEPMU from u_nfe_municipios "
-                                               "where id = ?",
-                                               {code})
-                               : std::nullopt;
+    const auto found = numeric ? Municipalities::byCode(kConn, code) : std::nullopt;
     if (!found) {
         Windows::open<TfrmProcMunicipios>(this, LookupTarget::record(record()));
         return;
     }
-    record()->setValue("codmunicipio", code);
-    record()->setValue("cidade", TextUtils::RemoverAcentos(found->value("nome").toString()).toUpper());
-    for (const char* column : {"codpais", "uf", "pais"}) record()->setValue(column, found->value(column));
+    Municipalities::fill(record(), *found);
     // The list carries a CEP for few municipalities: one it lacks leaves the typed CEP as it is.
-    const QString cep = found->value("CEPMU").toString().remove(QRegularExpression("\\D"));
-    if (cep.size() == 8) record()->setValue("cep", cep.left(2) + '.' + cep.mid(2, 3) + '-' + cep.mid(5));
+    const QString cep = CompanyData::registerCep(found->value("CEPMU").toString());
+    if (!cep.isEmpty()) record()->setValue("cep", cep);
 }
 
 void TfrmCadClientes::DBGrid1DblClick(const QSqlRecord& row)

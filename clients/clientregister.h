@@ -2,10 +2,12 @@
 // The client register: the clients searched and picked on "Listagem", the record on "Detalhes" with its lower
 // tab set, the credit limit and notes on "Análise de Crédito". Tax ids and the municipality code are checked
 // when they are left and again when the client is saved; a tax id that another client holds is never stored.
-#include "clients/clientchecks.h"
 #include "forms/registerwindow.h"
 
+#include <memory>
+
 class ClientCreditPage;
+class TaxIdFields;
 class QLineEdit;
 class QBoxLayout;
 class QMenu;
@@ -17,6 +19,7 @@ class TfrmCadClientes : public RegisterWindow {
     Q_OBJECT
 public:
     explicit TfrmCadClientes(QWidget* owner);
+    ~TfrmCadClientes() override;
 
     SearchPanel* listPanel() const { return panel_; }
     // The picked client's receivables, under the credit limit.
@@ -49,14 +52,10 @@ private:
     void restrictToMaster();
     void askPersonOrCompany();
     void checkRequiredFields();
-    bool taxIdChanged(const QLineEdit* field, const QString& column) const;
-    void refuseInvalidTaxIds();
-    void refuseDuplicateTaxIds();
-    bool duplicateFound(QLineEdit* field, ClientChecks::TaxIdColumn column);
     qint64 ownCode() const;
     bool editing() const;
-    QVariant pendingValue(const QString& column) const;
 
+    std::unique_ptr<TaxIdFields> taxIds_;
     SearchPanel* panel_ = nullptr;
     QWidget* creditPage_ = nullptr;
     ClientCreditPage* creditPanel_ = nullptr;

@@ -23,14 +23,36 @@ void installmentLine(TextReport& r, int line, const CreditInstallment& i, const 
     r.print(line, 30, Format::date(i.dtfaturamento), s);
     r.print(line, 45, Format::date(i.dtvencimento), s);
     if (i.dias) r.printRight(line, 70, Format::number(*i.dias, "00"), s);
-    r.printNumber(line, 87, Money::toStored(i.vlliq), kMoneyMask, s);
+    CreditReport::printMoney(r, line, 87, i.vlliq, s);
 }
+}  // namespace
 
-void money(TextReport& r, int line, int column, qint64 centavos, const TextStyle& s)
+void CreditReport::printMoney(TextReport& r, int line, int column, qint64 centavos, const TextStyle& s)
 {
     r.printNumber(line, column, Money::toStored(centavos), kMoneyMask, s);
 }
-}  // namespace
+
+int CreditReport::printSummary(TextReport& r, int line, const CreditSummary& f)
+{
+    line += 2;
+    r.print(line, 1, "Resumo:", TextStyle::cpi(12).bold());
+    const TextStyle small = TextStyle::cpi(17);
+    ++line;
+    r.print(line, 1, "Total em Compras:", small);
+    printMoney(r, line, 20, f.purchases, small);
+    r.print(line, 40, "Total em Aberto.:", small);
+    printMoney(r, line, 60, f.openTotal, small);
+    r.print(line, 70, "Total em Atraso.:", small);
+    printMoney(r, line, 90, f.overdueTotal, small);
+    ++line;
+    r.print(line, 1, "Total Quitado...:", small);
+    printMoney(r, line, 20, f.settledTotal, small);
+    r.print(line, 40, "Máximo Atraso...:", small);
+    r.printNumber(line, 65, f.maxDelay, "00", small);
+    r.print(line, 70, "Qtde. Atrasados.:", small);
+    r.printNumber(line, 95, f.overdueCount, "00", small);
+    return line;
+}
 
 ReportSettings CreditReport::settings()
 {
@@ -62,30 +84,15 @@ void CreditReport::compose(TextReport& r, const CreditFigures& f, const CreditLi
         }
     }
 
-    line += 2;
-    r.print(line, 1, "Resumo:", TextStyle::cpi(12).bold());
+    line = printSummary(r, line, {f.purchases, f.openTotal, f.overdueTotal, f.settledTotal, f.maxDelay, f.overdueCount});
     const TextStyle small = TextStyle::cpi(17);
-    ++line;
-    r.print(line, 1, "Total em Compras:", small);
-    money(r, line, 20, f.purchases, small);
-    r.print(line, 40, "Total em Aberto.:", small);
-    money(r, line, 60, f.openTotal, small);
-    r.print(line, 70, "Total em Atraso.:", small);
-    money(r, line, 90, f.overdueTotal, small);
-    ++line;
-    r.print(line, 1, "Total Quitado...:", small);
-    money(r, line, 20, f.settledTotal, small);
-    r.print(line, 40, "Máximo Atraso...:", small);
-    r.printNumber(line, 65, f.maxDelay, "00", small);
-    r.print(line, 70, "Qtde. Atrasados.:", small);
-    r.printNumber(line, 95, f.overdueCount, "00", small);
     line += 2;
     r.print(line, 1, "Lim. Crédito....:", small);
-    money(r, line, 20, limits.granted, small);
+    printMoney(r, line, 20, limits.granted, small);
     ++line;
     r.print(line, 1, "Lim. Utilizado..:", small);
-    money(r, line, 20, f.openTotal, small);
+    printMoney(r, line, 20, f.openTotal, small);
     ++line;
     r.print(line, 1, "Lim. Disponível.:", small);
-    money(r, line, 20, limits.available, small);
+    printMoney(r, line, 20, limits.available, small);
 }

@@ -62,9 +62,10 @@ bool CurlEasy::progressed(qint64 received)
 
 int CurlEasy::perform(QString* error)
 {
-    cancelled_ = false;
     error_[0] = 0;
     const CURLcode code = curl_easy_perform(curl_);
+    // A cancel counts for the transfer under way, or for the one about to start when it came first.
+    cancelled_ = false;
     error->clear();
     if (code != CURLE_OK) *error = QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(code));
     return code;

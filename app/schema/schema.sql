@@ -461,7 +461,8 @@ CREATE TABLE IF NOT EXISTS cadfornec (
   CodPartFortes BIGINT,
   KEY ix_fornec_nome (fornecedor),
   KEY ix_fornec_cgc (cgc),
-  KEY ix_fornec_cpf (cpf)
+  KEY ix_fornec_cpf (cpf),
+  KEY ix_fornec_fantasia (fantasia)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS cadfunc (

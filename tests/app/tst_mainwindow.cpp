@@ -98,7 +98,8 @@ private slots:
         QCOMPARE(find<QLabel>("Label1")->text(), "Qtde: " + QString::number(clients()->totalRows()));
         QVERIFY(!find<QLabel>("Label1")->isHidden());
         // Entries whose windows are not part of this build are there, disabled.
-        QVERIFY(!find<QAction>("CadForncedor")->isEnabled());
+        QVERIFY(find<QAction>("CadForncedor")->isEnabled());
+        QVERIFY(!find<QAction>("SpeedButton3")->isEnabled());
         QVERIFY(find<QAction>("CadFuncionario")->isEnabled());
         QCOMPARE(find<QToolButton>("btnSair")->text(), QString("Sair < F11 >"));
     }

@@ -1,6 +1,7 @@
 // The fields a client's save requires, in the order they are asked for, read as the fields show them (an
 // empty mask keeps its punctuation), and the look for another client holding a tax id.
 #include "clients/clientchecks.h"
+#include "clients/taxidowners.h"
 
 #include <QTest>
 
@@ -78,18 +79,24 @@ private slots:
         f.rg = "1234567";
         f.emissaoRg = "10/02/2010";
         QCOMPARE(ClientChecks::firstMissing(f)->message, QString("Campo de Orgão Emissor do RG não está preenchido"));
-        QCOMPARE(ClientChecks::duplicateMessage(ClientChecks::TaxIdColumn::Cpf),
+        QCOMPARE(TaxIdOwners::duplicateMessage(TaxIdOwners::kClients, TaxIdColumn::Cpf),
                  QString("Este CPF já está cadastrado em outro cliente, não posso permitir a gravação."));
+        QCOMPARE(TaxIdOwners::duplicateMessage(TaxIdOwners::kSuppliers, TaxIdColumn::Cnpj),
+                 QString("Este CNPJ já está cadastrado em outro fornecedor, não posso permitir a gravação."));
     }
 
     void duplicateLookupBindsAndSkipsAnEmptyTaxId()
     {
-        QVERIFY(!ClientChecks::duplicateLookup(ClientChecks::TaxIdColumn::Cpf, "", 0));
-        QVERIFY(!ClientChecks::duplicateLookup(ClientChecks::TaxIdColumn::Cpf, "  ", 7));
-        const auto l = ClientChecks::duplicateLookup(ClientChecks::TaxIdColumn::Cnpj, "12.ABC.345/01DE-35", 7);
+        using TaxIdOwners::duplicateLookup;
+        QVERIFY(!duplicateLookup(TaxIdOwners::kClients, TaxIdColumn::Cpf, "", 0));
+        QVERIFY(!duplicateLookup(TaxIdOwners::kSuppliers, TaxIdColumn::Cpf, "  ", 7));
+        const auto l = duplicateLookup(TaxIdOwners::kClients, TaxIdColumn::Cnpj, "12.ABC.345/01DE-35", 7);
         QVERIFY(l);
         QCOMPARE(l->statement, QString("select codcli from cadcliente where cnpj = ? and codcli <> ? limit 1"));
         QCOMPARE(l->values, (QVariantList{"12.ABC.345/01DE-35", qint64(7)}));
+        const auto s = duplicateLookup(TaxIdOwners::kSuppliers, TaxIdColumn::Cnpj, "12.ABC.345/01DE-35", 0, true);
+        QCOMPARE(s->statement,
+                 QString("select codfornec from cadfornec where cgc = ? and codfornec <> ? limit 1 for update"));
     }
 };
 

@@ -49,13 +49,6 @@ QLineEdit* edit(QWidget* w, const QString& name)
     return child<QLineEdit>(w, name);
 }
 
-// Types into a field and leaves it, so that its exit runs.
-void typeAndLeave(QWidget* w, const QString& name, const QString& text)
-{
-    type(w, name, text);
-    leave(edit(w, name));
-}
-
 void search(TfrmCadClientes* w, int filter, const QString& text)
 {
     w->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>().at(filter)->click();
@@ -90,6 +83,13 @@ void paste(QWidget* w, const QString& name, const QString& text)
     field->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Types into a field and leaves it, so that its exit runs.
+void typeAndLeave(QWidget* w, const QString& name, const QString& text)
+{
+    type(w, name, text);
+    leave(edit(w, name));
 }
 
 // Fills what a save requires of a new client, the tax id aside.
@@ -196,6 +196,7 @@ private slots:
             QCOMPARE(edit(w, "edtPais")->text(), QString("BRASIL"));
             QCOMPARE(edit(w, "edtCodPais")->text(), QString("1058"));
 
+            messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
             typeAndLeave(w, "edtCNPJ", "ab123cde000155x");
             QVERIFY(!edit(w, "edtCpf")->isEnabled());
             QVERIFY(w->button("btnSalvar")->isEnabled());
@@ -276,6 +277,7 @@ private slots:
         const QString duplicate = "Este CNPJ já está cadastrado em outro cliente, não posso permitir a gravação.";
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
         messages.expect(MessageIcon::Warning, duplicate);
+        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
         messages.expect(MessageIcon::Warning, duplicate);
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", true);
         messages.expect(MessageIcon::Warning, "Este CPF já está cadastrado em outro cliente, não posso permitir a gravação.");
@@ -323,6 +325,7 @@ private slots:
         messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
         TfrmCadClientes w(nullptr);
         click(&w, "btnNovo");
+        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
         typeAndLeave(&w, "edtCNPJ", "55566677700088");
         fillAddress(&w);
         Sql::exec(Conn::MySqlDatabase1, "set session innodb_lock_wait_timeout = 1");
@@ -764,6 +767,7 @@ private slots:
         const QString pasted = QString(9990, 'x') + QString::fromUtf8("ão 🍞'\\%_");
         TfrmCadClientes w(nullptr);
         click(&w, "btnNovo");
+        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
         typeAndLeave(&w, "edtCNPJ", "ZZ9X8Y7W000174");
         fillAddress(&w);
         paste(&w, "edtNome", name);

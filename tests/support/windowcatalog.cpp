@@ -7,15 +7,19 @@
 #include "app/pleasewait.h"
 #include "clients/birthday.h"
 #include "clients/clientregister.h"
+#include "clients/cnpjlookup.h"
 #include "finance/changecalculator.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "platform/record.h"
+#include "platform/settings.h"
 #include "platform/session.h"
 #include "platform/windows.h"
 #include "registers/lookups/lookups.h"
 #include "registers/employees/employeeregister.h"
 #include "registers/payment/paymentmeans.h"
+#include "registers/suppliers/supplierregister.h"
 #include "registers/users/userregister.h"
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
@@ -61,6 +65,14 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCadastroDeFuncionarios",
          [](const WindowSample& s) { Windows::open<TfrmCadastroDeFuncionarios>(&s.main); }},
         {"TfrmCadastroMoeda", [](const WindowSample& s) { Windows::open<TfrmCadastroMoeda>(&s.main); }},
+        {"TfrmCadastroFornecedores", [](const WindowSample& s) { Windows::open<TfrmCadastroFornecedores>(&s.main); }},
+        {"TfrmConsultaCNPJ",
+         [](const WindowSample& s) {
+             // The registry points nowhere: a catalog window never reaches a real service.
+             Settings::setValue("services/receita_page", "http://127.0.0.1:1/");
+             TableRecord client(Conn::MySqlDatabase1, "cadcliente", "codcli", {"cliente"});
+             Windows::open<TfrmConsultaCNPJ>(&s.main, QString("11.222.333/0001-81"), &client);
+         }},
         lookup<TfrmProcCli9>("TfrmProcCli9"),
         lookup<TfrmProcConta>("TfrmProcConta"),
         lookup<TfrmProcContaG>("TfrmProcContaG"),
