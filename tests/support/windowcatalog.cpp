@@ -6,6 +6,7 @@
 #include "app/pleasewait.h"
 #include "clients/birthday.h"
 #include "clients/clientregister.h"
+#include "finance/cashflowwindow.h"
 #include "finance/changecalculator.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
@@ -44,6 +45,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
+        {"TfrmFluxoCaixaReal", [](const WindowSample& s) { Windows::open<TfrmFluxoCaixaReal>(&s.main); }},
         {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
         {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
         {"TfrmCadastroContaGerencial",
