@@ -7,6 +7,7 @@
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
 #include "clients/clientregister.h"
+#include "finance/cashflowwindow.h"
 #include "finance/financelinks.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
@@ -17,6 +18,7 @@
 #include "platform/connections.h"
 #include "platform/session.h"
 #include "platform/settings.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 #include "registers/employees/employeeregister.h"
 #include "registers/payment/paymentmeans.h"
@@ -44,17 +46,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-QDateEdit* periodPicker(const char* name, const QDate& date, QWidget* parent)
-{
-    auto* picker = new QDateEdit(date, parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    picker->setCalendarPopup(true);
-    return picker;
-}
-}  // namespace
 
 TfrmPincipal::TfrmPincipal(QWidget* parent) : QMainWindow(parent)
 {
@@ -125,7 +116,8 @@ void TfrmPincipal::buildToolbar()
         {{"AdvGlowButton4", "Pagamentos", [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
          QStyle::SP_ArrowUp},
         {{"AdvGlowButton7", "Recebíveis", [this] { Windows::open<TfrmLancParcelas>(this); }}, QStyle::SP_ArrowDown},
-        {{"SpeedButton1", "Fluxo", {}}, QStyle::SP_FileDialogDetailedView},
+        {{"SpeedButton1", "Fluxo", [this] { Windows::open<TfrmFluxoCaixaReal>(this); }},
+         QStyle::SP_FileDialogDetailedView},
     };
     for (const auto& b : buttons) {
         QAction* action = entryAction(b.entry, bar);
@@ -215,8 +207,8 @@ QWidget* TfrmPincipal::buildReceivablesTab()
     auto* row = new QHBoxLayout;
     const QDate today = QDate::currentDate();
     row->addWidget(new QLabel("Digite o período a ser pesquisado", page));
-    d1 = periodPicker("d1", ShellTexts::periodStart(today), page);
-    d2 = periodPicker("d2", ShellTexts::periodEnd(today), page);
+    d1 = datePicker("d1", ShellTexts::periodStart(today), page);
+    d2 = datePicker("d2", ShellTexts::periodEnd(today), page);
     row->addWidget(d1);
     row->addWidget(d2);
     auto* search = new QPushButton("Pesquisar [F5]", page);

@@ -143,6 +143,11 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
         }
         case Qt::ForegroundRole:
             if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
+            if (textColour_)
+                if (auto c = textColour_(r)) return *c;
+            return {};
+        case Qt::TextAlignmentRole:
+            if (column.align != Qt::Alignment{}) return QVariant::fromValue(column.align | Qt::AlignVCenter);
             return {};
         default: return {};
     }
@@ -152,6 +157,9 @@ QVariant SqlListModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size())
         return columns_[section].title;
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section < columns_.size() &&
+        columns_[section].align != Qt::Alignment{})
+        return QVariant::fromValue(columns_[section].align | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

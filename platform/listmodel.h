@@ -19,6 +19,7 @@ struct ListColumn {
     QString mask = {};
     QColor background = {};
     int width = 0;
+    Qt::Alignment align = {};  // of the cells and the title; the style's own when empty
 };
 
 class SqlListModel : public QAbstractTableModel, public Dataset {
@@ -34,6 +35,8 @@ public:
     bool isActive() const override { return active_; }
 
     void setRowColour(RowColour colour) { rowColour_ = std::move(colour); }
+    // The text colour of a row's cells (a background colour given by the row colour keeps black text).
+    void setTextColour(RowColour colour) { textColour_ = std::move(colour); }
 
     // Title-click rule: the same field ascending becomes descending; anything else becomes ascending.
     void toggleSort(int column);
@@ -48,6 +51,8 @@ public:
     int totalRows() const;
     // The row whose field holds the value, or -1.
     int find(const QString& field, const QVariant& value);
+    // Reads the rows not fetched yet, for a report of the whole list.
+    void fetchAll();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,7 +62,6 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    void fetchAll();
     std::vector<QSqlRecord> readBatch();
 
     QList<ListColumn> columns_;
@@ -71,6 +75,7 @@ private:
     QString statement_;
     QVariantList values_;
     RowColour rowColour_;
+    RowColour textColour_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

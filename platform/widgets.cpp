@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -19,6 +20,15 @@ QToolButton* iconButton(const QString& hint, const char* name, QStyle::StandardP
     b->setToolTip(hint);
     b->setIcon(parent->style()->standardIcon(icon));
     return b;
+}
+
+QDateEdit* datePicker(const char* name, const QDate& date, QWidget* parent)
+{
+    auto* picker = new QDateEdit(date, parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat("dd/MM/yyyy");
+    picker->setCalendarPopup(true);
+    return picker;
 }
 
 void paintBase(QWidget* field, const QColor& colour)

@@ -622,7 +622,8 @@ CREATE TABLE IF NOT EXISTS contaspagar (
   CodUsuario INT,
   CodFilial INT,
   codcaixa INT,
-  KEY ix_pagar_venc (dtvencimento),
+  -- The cash flow's due-date windows read their sums from the index alone.
+  KEY ix_pagar_fluxo (dtvencimento, codconta, dtpagamento, codfornec, codfunc, valor, vlpago),
   KEY ix_pagar_fornec (codfornec),
   KEY ix_pagar_func (codfunc),
   KEY ix_pagar_conta (codconta)
@@ -670,7 +671,8 @@ CREATE TABLE IF NOT EXISTS contasreceber (
   codvendedor INT,
   codbanco INT,
   KEY ix_receber_cli_quitacao (codcli, dtquitacao),
-  KEY ix_receber_venc (dtvencimento),
+  -- The cash flow's due-date windows read their sums from the index alone.
+  KEY ix_receber_fluxo (dtvencimento, parcela, cxencerrado, dtquitacao, codcli, codfunc, vlliq),
   KEY ix_receber_ped (numped),
   KEY ix_receber_func (codfunc),
   KEY ix_receber_conta (codconta)

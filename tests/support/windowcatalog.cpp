@@ -8,6 +8,7 @@
 #include "clients/birthday.h"
 #include "clients/clientregister.h"
 #include "clients/cnpjlookup.h"
+#include "finance/cashflowwindow.h"
 #include "finance/changecalculator.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
@@ -55,6 +56,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
+        {"TfrmFluxoCaixaReal", [](const WindowSample& s) { Windows::open<TfrmFluxoCaixaReal>(&s.main); }},
         {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
         {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
         {"TfrmCadastroContaGerencial",

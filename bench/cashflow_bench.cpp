@@ -1,0 +1,85 @@
+// Times the cash-flow window on the large database (1,000,000 receivables, 200,000 payables over five years):
+// the search of a month and of a year (statement, totals and series) against the original statements run bare
+// (the union, the four totals and the two series, rows fetched), and the calendar's month moves against the
+// same grouped statement run bare and against the original way of two statements for every day.
+#include "bench/benchsupport.h"
+#include "finance/cashflowcalendarpage.h"
+#include "finance/cashflowqueries.h"
+#include "finance/cashflowwindow.h"
+#include "platform/application.h"
+#include "platform/sql.h"
+#include "platform/windows.h"
+#include "tests/support/cashflowreference.h"
+
+#include <QDateEdit>
+#include <cstdio>
+
+using namespace Bench;
+
+namespace {
+// The original statements of a search: the union, the four totals and the two series.
+void bareSearch(const QDate& first, const QDate& last)
+{
+    drain(CashFlowReference::statement(false), CashFlowReference::windowValues(first, last, 4));
+    CashFlowReference::totals(Conn::UniConnection1, first, last, false);
+    CashFlowReference::receiptsSeries(Conn::UniConnection1, first, last, false);
+    CashFlowReference::expensesSeries(Conn::UniConnection1, first, last, false);
+}
+
+// The original calendar: two statements for every day of the month.
+void perDay(const QDate& month)
+{
+    for (int d = 1; d <= month.daysInMonth(); ++d)
+        CashFlowReference::day(Conn::UniConnection1, QDate(month.year(), month.month(), d));
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    VarnelApplication app(argc, argv);
+    const Bench::Arguments args = Bench::arguments(argc, argv);
+    std::printf("receivables: %lld, payables: %lld\n",
+                Sql::scalar(Conn::UniConnection1, "select count(*) from contasreceber").toLongLong(),
+                Sql::scalar(Conn::UniConnection1, "select count(*) from contaspagar").toLongLong());
+
+    Windows::setDriver([](QDialog* d) { return d->result(); });
+    TfrmFluxoCaixaReal window(nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate month(today.year(), today.month(), 1);
+    const QDate monthEnd(today.year(), today.month(), today.daysInMonth());
+    const QDate year(today.year(), 1, 1);
+    const QDate yearEnd(today.year(), 12, 31);
+    const auto windowSearch = [&window](const QDate& first, const QDate& last) {
+        window.findChild<QDateEdit*>("d1")->setDate(first);
+        window.findChild<QDateEdit*>("d2")->setDate(last);
+        window.btnPesquisarClick();
+    };
+    CashFlowCalendarPage* calendar = window.calendar();
+    calendar->btnAtivarClick();
+    // A move back and one forward: two months read.
+    const auto moves = [calendar] {
+        calendar->btnAnteriorClick();
+        calendar->btnProximoClick();
+    };
+    const auto groupedBare = [month] {
+        const QDate previous = month.addMonths(-1);
+        for (const QDate& m : {previous, month})
+            drain("select 'C', day(dtvencimento) as dia, ifnull(sum(vlliq), 0) from contasreceber"
+                  " where dtvencimento between ? and ? group by dia"
+                  " union all select 'D', day(dtvencimento) as dia, ifnull(sum(if(vlpago > 0, vlpago, valor)), 0)"
+                  " from contaspagar where dtvencimento between ? and ? group by dia",
+                  {m, m.addDays(m.daysInMonth() - 1), m, m.addDays(m.daysInMonth() - 1)});
+    };
+    const auto perDayMoves = [month] {
+        perDay(month.addMonths(-1));
+        perDay(month);
+    };
+
+    runAll({{"search, a month", [&] { windowSearch(month, monthEnd); }, [&] { bareSearch(month, monthEnd); }},
+            {"search, a year", [&] { windowSearch(year, yearEnd); }, [&] { bareSearch(year, yearEnd); }},
+            {"calendar, two month moves (grouped bare)", moves, groupedBare},
+            {"calendar, two month moves (per-day way)", moves, perDayMoves}},
+           args.local, args.wan, args.controlPort);
+    Windows::setDriver({});
+    return 0;
+}
