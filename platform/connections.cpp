@@ -38,6 +38,22 @@ DatabaseSettings configure(QSqlDatabase& db, Conn conn)
 
 quint64 links[3] = {};
 quint64 linksOpened = 0;
+
+// The named connection opened with the settings of conn; whether it had to be opened.
+bool openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
+{
+    db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
+                                          : QSqlDatabase::addDatabase("QMYSQL", connName);
+    if (db.isOpen()) return false;
+    const DatabaseSettings s = configure(db, conn);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        const QString refusal = DbTls::refusal(e.nativeErrorCode(), text, s.host);
+        throw DbError(refusal.isEmpty() ? text : refusal, e.nativeErrorCode());
+    }
+    return true;
+}
 }  // namespace
 
 QString Connections::name(Conn conn)
@@ -52,18 +68,15 @@ QString Connections::name(Conn conn)
 
 QSqlDatabase Connections::open(Conn conn)
 {
-    const QString connName = name(conn);
-    QSqlDatabase db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
-                                                       : QSqlDatabase::addDatabase("QMYSQL", connName);
-    if (db.isOpen()) return db;
-    const DatabaseSettings s = configure(db, conn);
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        const QString refusal = DbTls::refusal(e.nativeErrorCode(), text, s.host);
-        throw DbError(refusal.isEmpty() ? text : refusal, e.nativeErrorCode());
-    }
-    links[int(conn)] = ++linksOpened;
+    QSqlDatabase db;
+    if (openNamed(db, name(conn), conn)) links[int(conn)] = ++linksOpened;
+    return db;
+}
+
+QSqlDatabase Connections::openOwn(const QString& connectionName, Conn like)
+{
+    QSqlDatabase db;
+    openNamed(db, connectionName, like);
     return db;
 }
 
