@@ -4,6 +4,7 @@
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"
 #include "platform/application.h"
+#include "products/productwindow.h"
 #include "platform/connections.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     options.process(app);
     if (options.isSet("config")) Settings::useFile(options.value("config"));
     FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
+    FunctionKeyWindows::productQuery = [](QWidget* owner) { Windows::open<TfrmConsultaProdutos>(owner); };
 
     TfrmPincipal main;
     Connections::closeAll();  // each connection opens on its first statement

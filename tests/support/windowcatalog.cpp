@@ -11,6 +11,7 @@
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
 #include "platform/windows.h"
+#include "products/productwindow.h"
 #include "registers/lookups/lookups.h"
 #include "registers/employees/employeeregister.h"
 #include "registers/payment/paymentmeans.h"
@@ -44,6 +45,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
+        {"TfrmConsultaProdutos", [](const WindowSample& s) { Windows::open<TfrmConsultaProdutos>(&s.main); }},
         {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
         {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
         {"TfrmCadastroContaGerencial",
