@@ -20,13 +20,15 @@ int ListExport::write(const ExportList& list, const QString& file, const Progres
 
     SheetWriter out(file, list.title);
     const int headingRow = list.titleLine.isEmpty() ? 1 : 2;
-    for (int c = 0; c < list.columns.size(); ++c) {
-        const ExportColumn& column = list.columns[c];
-        out.setColumnWidth(c + 1, column.width);
-        const CellStyle heading = list.headingStyle.mergedWith(column.style);
-        if (headingRow == 2) out.write(1, c + 1, c == 0 ? QVariant(list.titleLine) : QVariant(), heading);
-        out.write(headingRow, c + 1, column.title, heading);
-    }
+    // Rows are written in order: the title line's cells first, then the headings.
+    for (int row = 1; row <= headingRow; ++row)
+        for (int c = 0; c < list.columns.size(); ++c) {
+            const ExportColumn& column = list.columns[c];
+            const CellStyle heading = list.headingStyle.mergedWith(column.style);
+            if (row == 1) out.setColumnWidth(c + 1, column.width);
+            if (row < headingRow) out.write(row, c + 1, c == 0 ? QVariant(list.titleLine) : QVariant(), heading);
+            else out.write(row, c + 1, column.title, heading);
+        }
     QList<CellStyle> valueStyles;
     for (const ExportColumn& c : list.columns) valueStyles << c.style.mergedWith(c.valueStyle);
     if (progress) progress(0, total);

@@ -134,7 +134,8 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
         if (!columnsSized_ && !answer.rows.empty()) {
             columnsSized_ = true;
             grid_->resizeColumnsToContents();
-            if (const QScreen* s = screen()) grid_->setColumnWidth(Descricao, s->availableGeometry().width() * 2 / 5);
+            if (const QScreen* shown = screen())
+                grid_->setColumnWidth(Descricao, shown->availableGeometry().width() * 2 / 5);
         }
     };
     connect(search_, &BackgroundQuery::busyChanged, this, [this] { searching_->setVisible(isSearching()); });
@@ -397,11 +398,12 @@ void TfrmConsultaProdutos::hidePhoto()
 
 bool TfrmConsultaProdutos::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == photo_ && event->type() == QEvent::MouseButtonRelease) {
+    // Also called for every object of the program (the base form's filter), before the grid exists.
+    if (photo_ && watched == photo_ && event->type() == QEvent::MouseButtonRelease) {
         hidePhoto();
         return true;
     }
-    if (watched == grid_->viewport() && event->type() == QEvent::ContextMenu) {
+    if (grid_ && watched == grid_->viewport() && event->type() == QEvent::ContextMenu) {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         const QModelIndex at = grid_->indexAt(menuEvent->pos());
         if (at.isValid()) grid_->setCurrentIndex(at);

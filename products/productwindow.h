@@ -56,7 +56,7 @@ private:
     void fillTheScreen();
 
     SearchPanel* panel_;
-    DataGrid* grid_;
+    DataGrid* grid_ = nullptr;
     QLineEdit* edit1_;
     QLabel* label1_;
     QButtonGroup* modes_;
