@@ -112,7 +112,9 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
     edit1_ = panel_->searchBox();
     label1_ = findChild<QLabel*>("Label1");
     modes_ = panel_->findChild<QButtonGroup*>();
-    panel_->controlsLayout()->addWidget(buildFilters(), 2, 0, 1, panel_->controlsLayout()->columnCount());
+    QGridLayout* top = panel_->controlsLayout();
+    top->addWidget(buildIndicators(), 0, 2, 2, 1);
+    top->addWidget(buildFilters(), 2, 0, 1, 3);
 
     grid_->setToolTip("Para ver a foto do produto clique com o botão direito");
     grid_->setColumnHidden(Aplicacao, true);
@@ -134,8 +136,10 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
         if (!columnsSized_ && !answer.rows.empty()) {
             columnsSized_ = true;
             grid_->resizeColumnsToContents();
+            // The description as wide as its longest text, up to two fifths of the screen.
             if (const QScreen* shown = screen())
-                grid_->setColumnWidth(Descricao, shown->availableGeometry().width() * 2 / 5);
+                grid_->setColumnWidth(Descricao, std::min(grid_->columnWidth(Descricao),
+                                                          shown->availableGeometry().width() * 2 / 5));
         }
     };
     connect(search_, &BackgroundQuery::busyChanged, this, [this] { searching_->setVisible(isSearching()); });
@@ -191,6 +195,21 @@ QWidget* TfrmConsultaProdutos::buildFilters()
     g->addWidget(checkBox3_, 0, 4);
     g->addWidget(checkBox4_, 1, 4);
 
+    auto* searching = new QHBoxLayout;
+    searching_ = new QLabel("Pesquisando...", box);
+    searching_->setObjectName("lblPesquisando");
+    searching_->hide();
+    searching->addWidget(searching_);
+    g->addLayout(searching, 0, 5, 2, 1);
+    g->setColumnStretch(5, 1);
+    return box;
+}
+
+QWidget* TfrmConsultaProdutos::buildIndicators()
+{
+    auto* box = new QWidget(panel_);
+    auto* g = new QGridLayout(box);
+    g->setContentsMargins(0, 0, 0, 0);
     chk4_ = checkBox(box, "chk4", "Mostrar Cód. Interno    <F1>", true);
     chk1_ = checkBox(box, "chk1", "Mostrar Cód. Fabricante <F2>", true);
     chk2_ = checkBox(box, "chk2", "Mostrar Referência   <F3>", true);
@@ -198,7 +217,7 @@ QWidget* TfrmConsultaProdutos::buildFilters()
     QCheckBox* const indicators[] = {chk4_, chk1_, chk2_, chk3_};
     for (int i = 0; i < 4; ++i) {
         indicators[i]->setEnabled(false);
-        g->addWidget(indicators[i], i % 2, 5 + i / 2);
+        g->addWidget(indicators[i], i % 2, i / 2);
     }
 
     auto* legend = new QHBoxLayout;
@@ -213,12 +232,8 @@ QWidget* TfrmConsultaProdutos::buildFilters()
     square->setPalette(yellow);
     legend->addWidget(square);
     legend->addStretch();
-    g->addLayout(legend, 0, 7);
-    searching_ = new QLabel("Pesquisando...", box);
-    searching_->setObjectName("lblPesquisando");
-    searching_->hide();
-    g->addWidget(searching_, 1, 7);
-    g->setColumnStretch(8, 1);
+    g->addLayout(legend, 2, 0);
+    g->setColumnStretch(2, 1);
     return box;
 }
 
@@ -430,7 +445,8 @@ void TfrmConsultaProdutos::fillTheScreen()
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize room = s->availableGeometry().size().shrunkBy(frame);
     layout()->activate();
-    const QSize wanted = sizeHint();
-    const QSize grow(std::max(0, room.width() - wanted.width()), std::max(0, room.height() - wanted.height()));
-    grid_->setMinimumSize(grid_->minimumSizeHint().expandedTo(grid_->sizeHint()) + grow);
+    const int othersHigh = sizeHint().height() - grid_->sizeHint().expandedTo(grid_->minimumSize()).height();
+    grid_->setMinimumHeight(std::max(grid_->sizeHint().height(), room.height() - othersHigh));
+    const int besideWide = sizeHint().width() - Panel2()->sizeHint().width();
+    Panel2()->setMinimumWidth(std::max(Panel2()->sizeHint().width(), room.width() - besideWide));
 }

@@ -49,6 +49,7 @@ protected:
 
 private:
     QWidget* buildFilters();
+    QWidget* buildIndicators();
     void buildPhotoPanel();
     void toggleColumn(int column, QCheckBox* indicator);
     void departmentChosen();
