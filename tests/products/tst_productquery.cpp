@@ -21,13 +21,10 @@ const QString kFixed = " and cadprod.excluido = ? and cadprod.materiaprima = ? a
 const QString kOrder = " order by cadprod.descricao";
 const QString kLike = " like ? escape '!'";
 
+// A search in the mode, without the available-vehicle condition.
 ProductQuery::Search plain(Mode mode, const QString& text)
 {
-    ProductQuery::Search s;
-    s.mode = mode;
-    s.text = text;
-    s.availableVehiclesOnly = false;
-    return s;
+    return {.mode = mode, .text = text, .availableVehiclesOnly = false};
 }
 }  // namespace
 
