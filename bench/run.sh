@@ -9,7 +9,7 @@ export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 # VARNEL_BENCHES names the benchmarks to run (all by default).
-BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench}
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench products_bench}
 # shellcheck disable=SC2086
 cmake --build "$ROOT/build" -j2 --target $BENCHES
 "$ROOT/scripts/db.sh" start
@@ -23,6 +23,10 @@ trap cleanup EXIT
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contasreceber where codcli = 150000 limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/load-database.sh" bench 4729
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate.sql"
+fi
+# The product catalogue is added to a bench database made before it.
+if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.cadprod where codprod = 200999 limit 1" 2>/dev/null | grep -q 1; then
+  "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate-products.sql"
 fi
 
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
