@@ -5,6 +5,7 @@
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"
 #include "platform/application.h"
+#include "products/productwindow.h"
 #include "platform/connections.h"
 #include "platform/qttranslations.h"
 #include "platform/settings.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     if (!FirstStart::ensureSettings()) return 0;
 
     FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
+    FunctionKeyWindows::productQuery = [](QWidget* owner) { Windows::open<TfrmConsultaProdutos>(owner); };
 
     TfrmPincipal main;
     Connections::closeAll();  // each connection opens on its first statement

@@ -9,7 +9,7 @@ export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 # VARNEL_BENCHES names the benchmarks to run (all by default).
-BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench}
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench}
 # shellcheck disable=SC2086
 cmake --build "$ROOT/build" -j2 --target $BENCHES
 "$ROOT/scripts/db.sh" start
@@ -28,6 +28,10 @@ fi
 # The cash flow's receivables and payables, added once.
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contaspagar where historico = 'FLUXO BENCH 1' limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate-cashflow.sql"
+fi
+# The product catalogue is added to a bench database made before it.
+if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.cadprod where codprod = 200999 limit 1" 2>/dev/null | grep -q 1; then
+  "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate-products.sql"
 fi
 
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }

@@ -1,5 +1,7 @@
 #include "clients/clientlistquery.h"
 
+#include "platform/likepattern.h"
+
 namespace ClientListQuery {
 namespace {
 struct Searched {
@@ -25,13 +27,7 @@ Searched searchedBy(Filter filter)
 
 QString prefixPattern(const QString& text)
 {
-    QString pattern;
-    pattern.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == '!' || c == '%' || c == '_') pattern += '!';
-        pattern += c;
-    }
-    return pattern + '%';
+    return LikePattern::startsWith(text);
 }
 
 Statement build(const Search& search)

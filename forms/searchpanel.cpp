@@ -26,6 +26,7 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
     layout->addLayout(top_);
 
     auto* label = new QLabel(setup_.label, this);
+    label->setObjectName(setup_.labelName);
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(setup_.searchBoxName);
     searchBox_->setMinimumWidth(360);
@@ -139,15 +140,16 @@ void SearchPanel::run(const SearchStatement& statement)
     emit searched(rows_->totalRows());
 }
 
-QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>& columns)
+QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>& columns, const QString& titleLine)
 {
     const SearchStatement statement = listed_                ? *listed_
                                       : setup_.beforeSearch ? *setup_.beforeSearch
                                                             : statement_(text(), filters());
     QStringList fields;
     for (const ExportColumn& c : columns) fields << c.field;
-    const ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.from,
-                          statement.values};
+    ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.from,
+                    statement.values};
+    list.titleLine = titleLine;
     struct HideGauge {
         QProgressBar* gauge;
         ~HideGauge() { gauge->hide(); }

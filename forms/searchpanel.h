@@ -71,7 +71,7 @@ struct SearchStatement {
 
 struct SearchPanelSetup {
     QString label;  // over the search box
-    QString searchBoxName;
+    QString labelName = {};    QString searchBoxName;
     QString gridName = "DBGrid1";
     QList<ListColumn> columns;
     QStringList alsoRead = {};  // fields the window reads from a picked row besides the grid's columns
@@ -109,7 +109,8 @@ public:
     // filters) into a spreadsheet with the export's own columns and opens it; the gauge shows the progress.
     // Returns the file.
     // A refusal throws and leaves no file: call it from the window's guarded handler.
-    QString exportList(const QString& title, const QList<ExportColumn>& columns);
+    // A title line goes over the headings (ExportList::titleLine).
+    QString exportList(const QString& title, const QList<ExportColumn>& columns, const QString& titleLine = {});
 
     QLineEdit* searchBox() const { return searchBox_; }
     DataGrid* grid() const { return grid_; }

@@ -65,6 +65,18 @@ void openOrThrow(QSqlDatabase& db, const DatabaseSettings& s)
 
 quint64 links[3] = {};
 quint64 linksOpened = 0;
+
+// The named connection opened with the settings of conn; whether it had to be opened.
+bool openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
+{
+    db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
+                                          : QSqlDatabase::addDatabase("QMYSQL", connName);
+    if (db.isOpen()) return false;
+    const DatabaseSettings s = Settings::database();
+    configure(db, conn, s);
+    openOrThrow(db, s);
+    return true;
+}
 }  // namespace
 
 QString Connections::name(Conn conn)
@@ -79,14 +91,15 @@ QString Connections::name(Conn conn)
 
 QSqlDatabase Connections::open(Conn conn)
 {
-    const QString connName = name(conn);
-    QSqlDatabase db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
-                                                       : QSqlDatabase::addDatabase("QMYSQL", connName);
-    if (db.isOpen()) return db;
-    const DatabaseSettings s = Settings::database();
-    configure(db, conn, s);
-    openOrThrow(db, s);
-    links[int(conn)] = ++linksOpened;
+    QSqlDatabase db;
+    if (openNamed(db, name(conn), conn)) links[int(conn)] = ++linksOpened;
+    return db;
+}
+
+QSqlDatabase Connections::openOwn(const QString& connectionName, Conn like)
+{
+    QSqlDatabase db;
+    openNamed(db, connectionName, like);
     return db;
 }
 

@@ -19,6 +19,10 @@ void probe(const DatabaseSettings& settings);
 // Marks a connection whose link was lost, so that the next use opens it again.
 void discard(Conn conn);
 void closeAll();
+// A connection of the calling thread's own (a background worker's: a connection serves only the thread that
+// made it), under its own name, made with the same settings, TLS and options as the one it is like; opened
+// if needed. Throws DbError like open().
+QSqlDatabase openOwn(const QString& connectionName, Conn like);
 bool isOpen(Conn conn);
 // The number of the link the connection runs on, new at every opening (0 while closed), so that what was
 // made on an earlier link, such as a prepared statement, can tell that it is gone.

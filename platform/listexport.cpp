@@ -19,15 +19,23 @@ int ListExport::write(const ExportList& list, const QString& file, const Progres
     const int total = std::max(rows.size(), 0);
 
     SheetWriter out(file, list.title);
-    for (int c = 0; c < list.columns.size(); ++c) {
-        out.setColumnWidth(c + 1, list.columns[c].width);
-        out.write(1, c + 1, list.columns[c].title, list.headingStyle);
-    }
+    const int headingRow = list.titleLine.isEmpty() ? 1 : 2;
+    // Rows are written in order: the title line's cells first, then the headings.
+    for (int row = 1; row <= headingRow; ++row)
+        for (int c = 0; c < list.columns.size(); ++c) {
+            const ExportColumn& column = list.columns[c];
+            const CellStyle heading = list.headingStyle.mergedWith(column.style);
+            if (row == 1) out.setColumnWidth(c + 1, column.width);
+            if (row < headingRow) out.write(row, c + 1, c == 0 ? QVariant(list.titleLine) : QVariant(), heading);
+            else out.write(row, c + 1, column.title, heading);
+        }
+    QList<CellStyle> valueStyles;
+    for (const ExportColumn& c : list.columns) valueStyles << c.style.mergedWith(c.valueStyle);
     if (progress) progress(0, total);
     int done = 0;
     while (rows.next()) {
-        const int row = done + 2;
-        for (int c = 0; c < fields.size(); ++c) out.write(row, c + 1, rows.value(fields[c]));
+        const int row = done + headingRow + 1;
+        for (int c = 0; c < fields.size(); ++c) out.write(row, c + 1, rows.value(fields[c]), valueStyles[c]);
         ++done;
         if (progress) progress(done, total);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// A list streamed into a spreadsheet: row 1 holds the columns' titles in the exports' heading style, each
+// A list streamed into a spreadsheet: row 1 (or row 2, under a title line) holds the columns' titles in the exports' heading style, each
 // column gets its width, and every row of the statement follows from row 2, one at a time, so that the whole
 // client register exports without ever being held (the statement's rows are read as they come and written in
 // constant memory). Values keep their types: a text stays text (leading zeros and punctuation kept), a number
@@ -20,6 +20,8 @@ struct ExportColumn {
     QString field;  // as the statement names it
     QString title;
     double width = 12;  // in characters
+    CellStyle style = {};       // every cell of the column, the heading's too (borders)
+    CellStyle valueStyle = {};  // the rows' cells besides (alignment)
 };
 
 struct ExportList {
@@ -29,6 +31,9 @@ struct ExportList {
     QString statement;
     QVariantList values = {};
     CellStyle headingStyle = CellStyle::header();
+    // A line over the headings, in A1 and in the headings' style across their columns; the headings then go
+    // to row 2 and the rows follow from row 3.
+    QString titleLine = {};
 };
 
 namespace ListExport {

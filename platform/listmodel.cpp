@@ -68,9 +68,23 @@ void SqlListModel::open(Conn conn, const QString& statement, const QVariantList&
     endResetModel();
 }
 
+void SqlListModel::load(std::vector<QSqlRecord> rows)
+{
+    beginResetModel();
+    query_ = QSqlQuery();
+    statement_.clear();
+    values_.clear();
+    rows_ = std::move(rows);
+    total_ = int(rows_.size());
+    exhausted_ = true;
+    active_ = true;
+    sortColumn_ = -1;
+    endResetModel();
+}
+
 void SqlListModel::refresh()
 {
-    if (active_) open(conn_, statement_, values_);
+    if (active_ && !statement_.isEmpty()) open(conn_, statement_, values_);
 }
 
 void SqlListModel::close()
@@ -141,6 +155,13 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
             if (column.background.isValid()) return column.background;
             return {};
         }
+        case Qt::FontRole:
+            if (rowBold_ && rowBold_(r)) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
         case Qt::ForegroundRole:
             if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
             if (textColour_)

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
@@ -30,6 +31,8 @@ public:
     SqlListModel(QList<ListColumn> columns, QObject* parent = nullptr);
 
     void open(Conn conn, const QString& statement, const QVariantList& values = {});
+    // Lists rows read elsewhere (by a background search), all at once; refresh() leaves them as they are.
+    void load(std::vector<QSqlRecord> rows);
     void refresh();
     void close() override;
     bool isActive() const override { return active_; }
@@ -37,6 +40,8 @@ public:
     void setRowColour(RowColour colour) { rowColour_ = std::move(colour); }
     // The text colour of a row's cells (a background colour given by the row colour keeps black text).
     void setTextColour(RowColour colour) { textColour_ = std::move(colour); }
+    // Rows drawn in bold type.
+    void setRowBold(std::function<bool(const QSqlRecord& row)> bold) { rowBold_ = std::move(bold); }
 
     // Title-click rule: the same field ascending becomes descending; anything else becomes ascending.
     void toggleSort(int column);
@@ -76,6 +81,7 @@ private:
     QVariantList values_;
     RowColour rowColour_;
     RowColour textColour_;
+    std::function<bool(const QSqlRecord& row)> rowBold_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

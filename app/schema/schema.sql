@@ -407,7 +407,8 @@ CREATE TABLE IF NOT EXISTS pedidoitens (
   Estatistica VARCHAR(1),
   KEY ix_pedidoitens_ped (numped),
   KEY ix_pedidoitens_cli (codcli),
-  KEY ix_pedidoitens_prod (codprod)
+  KEY ix_pedidoitens_prod (codprod),
+  KEY ix_pedidoitens_prod_est (codprod, Estatistica, numped)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Only the client code matters here: a client with invoices cannot be deleted.
@@ -707,7 +708,8 @@ CREATE TABLE IF NOT EXISTS cadprod (
   KEY ix_prod_secao (codsecao),
   KEY ix_prod_marca (codmarca),
   KEY ix_prod_ref (Referencia),
-  KEY ix_prod_ean (ean13)
+  KEY ix_prod_ean (ean13),
+  KEY ix_prod_fabricante (codfabricante)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS cadmarcas (

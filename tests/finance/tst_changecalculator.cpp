@@ -4,6 +4,7 @@
 #include "finance/changecalculator.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
+#include "tests/support/functionkey.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testmain.h"
 
@@ -15,17 +16,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-class SampleWindow : public TfrmModelo {
-public:
-    explicit SampleWindow(QWidget* owner) : TfrmModelo(owner)
-    {
-        auto* layout = new QVBoxLayout(Panel2());
-        layout->addWidget(new QLineEdit(Panel2()));
-    }
-};
-}  // namespace
 
 class TestChangeCalculator : public QObject {
     Q_OBJECT
@@ -67,23 +57,10 @@ private slots:
     void f9OpensTheCalculatorFromABaseFormWindow()
     {
         window.reset();
-        FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
-        SampleWindow owner(nullptr);
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowActive(&owner));
-        QString caption;
-        QWidget* parent = nullptr;
-        Windows::setDriver([&](QDialog* d) {
-            caption = d->windowTitle();
-            parent = d->parentWidget();
-            return int(QDialog::Rejected);
-        });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        Windows::setDriver({});
-        FunctionKeyWindows::changeCalculator = {};
-        QCOMPARE(caption, QString("Varnel - Cálculo de Troco"));
-        QCOMPARE(parent, &owner);
-        QCOMPARE(Windows::current<TfrmCalculaTroco>(), nullptr);
+        const auto opened = FunctionKey::press<TfrmCalculaTroco>(Qt::Key_F9, FunctionKeyWindows::changeCalculator);
+        QCOMPARE(opened.caption, QString("Varnel - Cálculo de Troco"));
+        QVERIFY(opened.ownedByTheWindow);
+        QVERIFY(opened.referenceCleared);
     }
 
     void startsAtZero()

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "platform/session.h"
 #include "platform/windows.h"
+#include "products/productwindow.h"
 #include "registers/lookups/lookups.h"
 #include "registers/employees/employeeregister.h"
 #include "registers/payment/paymentmeans.h"
@@ -57,6 +58,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
         {"TfrmFluxoCaixaReal", [](const WindowSample& s) { Windows::open<TfrmFluxoCaixaReal>(&s.main); }},
+        {"TfrmConsultaProdutos", [](const WindowSample& s) { Windows::open<TfrmConsultaProdutos>(&s.main); }},
         {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
         {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
         {"TfrmCadastroContaGerencial",

@@ -1,0 +1,120 @@
+// Times the product query on 200,000 products, 300,000 orders and 1,000,000 order items: a keystroke's search
+// in each mode, the available-vehicle and brand filters, each through the window (its background search, from
+// the key to the rows in the grid) beside the same statement run bare; the available-vehicle filter also in
+// the shape that read the order items for every product. Then ten keys typed in a row: how long the field
+// took them, and how long until the list was there.
+#include "bench/benchsupport.h"
+#include "platform/application.h"
+#include "platform/session.h"
+#include "platform/settings.h"
+#include "platform/sql.h"
+#include "products/productquery.h"
+#include "products/productwindow.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cstdio>
+
+namespace {
+using ProductQuery::Mode;
+
+void waitFor(TfrmConsultaProdutos& w)
+{
+    while (w.isSearching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The statement a search builds, run through the window beside the same statement drained bare.
+Bench::Action keystroke(const char* name, TfrmConsultaProdutos& w, const ProductQuery::Search& s)
+{
+    const ProductQuery::Statement built = ProductQuery::build(s);
+    return {name,
+            [&w, s] {
+                w.findChild<QLineEdit*>("Edit1")->setText(s.text);
+                w.findChild<QCheckBox*>("CheckBox4")->setChecked(s.availableVehiclesOnly);
+                w.findChild<QCheckBox*>("CheckBox1")->setChecked(s.stockOnly);
+                w.findChild<QCheckBox*>("CheckBox5")->setChecked(bool(s.brand));
+                w.RadioGroup1Click(int(s.mode));
+                w.findChild<QLineEdit*>("Edit1")->setText(s.text);
+                w.Edit1Change();
+                waitFor(w);
+            },
+            [built] { Bench::drain(built.statement(), built.values); }};
+}
+
+ProductQuery::Search search(Mode mode, const QString& text, bool vehicles = false)
+{
+    ProductQuery::Search s;
+    s.mode = mode;
+    s.text = text;
+    s.availableVehiclesOnly = vehicles;
+    return s;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    VarnelApplication app(argc, argv);
+    const Bench::Arguments args = Bench::arguments(argc, argv);
+    std::printf("products: %lld, orders: %lld, items: %lld\n",
+                Sql::scalar(Conn::UniConnection1, "select count(*) from cadprod").toLongLong(),
+                Sql::scalar(Conn::UniConnection1, "select count(*) from pedido").toLongLong(),
+                Sql::scalar(Conn::UniConnection1, "select count(*) from pedidoitens").toLongLong());
+    Session::current().codUsuario = "1";
+    TfrmConsultaProdutos w(nullptr);
+    waitFor(w);
+
+    ProductQuery::Search brand = search(Mode::Descricao, "PASTILHA FREIO 01");
+    brand.brand = ProductQuery::Brand{Sql::scalar(Conn::UniConnection1,
+                                                  "select codmarca from cadmarcas where marca = 'MARCA 042'"),
+                                      "MARCA 042"};
+    ProductQuery::Search allVehicles = search(Mode::Descricao, "", true);
+    // The shape that read the order items once for every product.
+    const ProductQuery::Statement plain = ProductQuery::build(search(Mode::Descricao, ""));
+    QString oldShape = plain.statement();
+    oldShape.replace(" and cadprod.excluido",
+                     " and cadprod.codprod not in (select distinct(cadprod.codprod) from cadprod, pedido, pedidoitens"
+                     " where pedido.numped = pedidoitens.numped and cadprod.codprod = pedidoitens.codprod"
+                     " and pedidoitens.Estatistica = 'S' and cadprod.veiculo = 'S') and cadprod.excluido");
+
+    const std::vector<Bench::Action> actions{
+        keystroke("Descricao \"PASTILHA FREIO 0123\"", w, search(Mode::Descricao, "PASTILHA FREIO 0123")),
+        keystroke("Descricao \"9BW000000000015\" (chassis)", w, search(Mode::Descricao, "9BW000000000015")),
+        keystroke("Cod. Interno \"12345\"", w, search(Mode::CodInterno, "12345")),
+        keystroke("Cod. Fabricante \"NGK-0123\"", w, search(Mode::CodFabricante, "NGK-0123")),
+        keystroke("Cod. Barras \"7890000123\"", w, search(Mode::CodBarras, "7890000123")),
+        keystroke("Referencia \"REF1234\"", w, search(Mode::Referencia, "REF1234")),
+        keystroke("Aplicacao \"HILUX\" (a sixth of all)", w, search(Mode::Aplicacao, "HILUX")),
+        keystroke("Chassi \"0000001\"", w, search(Mode::Chassi, "0000001")),
+        keystroke("Renavan \"0003100\"", w, search(Mode::Renavan, "0003100")),
+        keystroke("Descricao \"PASTILHA\", available vehicles", w, search(Mode::Descricao, "PASTILHA", true)),
+        keystroke("every vehicle available (\"9BW\")", w, search(Mode::Descricao, "9BW", true)),
+        keystroke("brand MARCA 042", w, brand),
+        {"every product, available vehicles (bare)", {},
+         [&] {
+             const ProductQuery::Statement b = ProductQuery::build(allVehicles);
+             Bench::drain(b.statement(), b.values);
+         }},
+        {"every product, items read per product (bare)", {}, [&] { Bench::drain(oldShape, plain.values); }},
+    };
+    Bench::runAll(actions, args.local, args.wan, args.controlPort);
+
+    // Ten keys in a row, as the user types them.
+    Settings::useFile(args.local);
+    Bench::openLinks();
+    w.RadioGroup1Click(int(Mode::Descricao));
+    waitFor(w);
+    QLineEdit* field = w.findChild<QLineEdit*>("Edit1");
+    QElapsedTimer t;
+    t.start();
+    for (const QChar c : QString("PASTILHA F")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+    const double typed = t.nsecsElapsed() / 1e6;
+    waitFor(w);
+    std::printf("ten keys typed: %.1f ms in the field, %.1f ms until the list (%s)\n", typed, t.nsecsElapsed() / 1e6,
+                qPrintable(field->text()));
+    return 0;
+}

@@ -1,0 +1,107 @@
+#include "products/productquery.h"
+
+#include "platform/likepattern.h"
+
+namespace ProductQuery {
+namespace {
+// What the mode compares the text with, and whether the text may stand anywhere or only at the start.
+struct Compared {
+    const char* expression;
+    bool anywhere;
+};
+
+Compared comparedIn(Mode mode)
+{
+    switch (mode) {
+        case Mode::Descricao:
+            return {"concat(cadprod.descricao,ifnull(trim(cadprod.TWchassi),' '),ifnull(trim(cadprod.TWxCor),' '))",
+                    true};
+        case Mode::CodInterno: return {"cast(cadprod.codprod as char)", false};
+        case Mode::CodFabricante: return {"cadprod.codfabricante", false};
+        case Mode::CodBarras: return {"cadprod.ean13", true};
+        case Mode::Referencia: return {"cadprod.referencia", true};
+        case Mode::Aplicacao: return {"cadprod.aplicacao", true};
+        case Mode::Chassi: return {"cadprod.TWchassi", true};
+        case Mode::Renavan: return {"cadprod.TWrenavam", true};
+    }
+    return {"cadprod.descricao", true};
+}
+
+// A vehicle in a counted order item is sold. Looked up through the items' product index for the vehicles
+// alone, so the items are never read once per product.
+const QString kAvailableVehicle =
+    " and (ifnull(cadprod.Veiculo,'') <> ? or not exists (select 1 from pedidoitens"
+    " join pedido on pedido.numped = pedidoitens.numped"
+    " where pedidoitens.codprod = cadprod.codprod and pedidoitens.Estatistica = ?))";
+}  // namespace
+
+QString Statement::statement() const
+{
+    return "select cadprod.codprod, cadprod.codfabricante,"
+           " if(cadprod.Veiculo = 'N', cadprod.referencia, cadprod.TWchassi) referencia, cadprod.ean13,"
+           " cadprod.descricao, cadprod.EndProd, cadprod.aplicacao, cadprod.qtestoque, cadprod.punit,"
+           " cadmarcas.marca, cadprod.vlmenorpreco, cadprod.TWxCor, cadsecao.secao, cadprod.codsecao,"
+           " datediff(current_date, cadprod.dtcadastro) Diferenca " +
+           from;
+}
+
+Statement build(const Search& search)
+{
+    // Section and brand are keys of their tables, so each product comes once without grouping.
+    Statement s;
+    s.from = "from cadprod join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+             " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
+    const Compared compared = comparedIn(search.mode);
+    s.from += QString(compared.expression) + " like ?" + LikePattern::kEscape;
+    s.values << (compared.anywhere ? LikePattern::contains(search.text) : LikePattern::startsWith(search.text));
+    if (search.availableVehiclesOnly) {
+        s.from += kAvailableVehicle;
+        s.values << "S" << "S";
+    }
+    if (search.brand) {
+        // A product without a brand has code 0, none, or the "SEM MARCA" row's own code.
+        if (search.brand->name == kNoBrand) {
+            s.from += " and (cadprod.codmarca = 0 or cadprod.codmarca is null or cadprod.codmarca = ?)";
+        } else {
+            s.from += " and cadprod.codmarca = ?";
+        }
+        s.values << search.brand->code;
+    }
+    s.from += " and cadprod.excluido = ? and cadprod.materiaprima = ? and cadprod.TabPreco = ?"
+              " and cadprod.descricao is not null";
+    s.values << "N" << "N" << "S";
+    if (search.stockOnly) s.from += " and cadprod.qtestoque <> 0";
+    if (search.section) {
+        s.from += " and cadprod.codsecao = ?";
+        s.values << *search.section;
+    }
+    s.from += " order by cadprod.descricao";
+    return s;
+}
+
+QStringList modeTitles()
+{
+    return {"Descrição", "Cód. Interno", "Cód. Fabricante", "Cód. Barras", "Referência", "Aplicação", "Chassi",
+            "Renavan"};
+}
+
+QString prompt(Mode mode)
+{
+    switch (mode) {
+        case Mode::Descricao: return "Digite a Descrição do Produto desejado:";
+        case Mode::CodInterno: return "Digite o Código Inteno do Produto desejado:";
+        case Mode::CodFabricante: return "Digite o Código do Fabricante do Produto desejado:";
+        case Mode::CodBarras: return "Digite o Código de Barras do Produto desejado:";
+        case Mode::Referencia: return "Digite a Referência do Produto desejado:";
+        case Mode::Aplicacao: return "Digite a Aplicação do Produto desejado:";
+        case Mode::Chassi: return "Digite o Chassi do Veículo desejado:";
+        case Mode::Renavan: return "Digite o Renavan do Veículo desejado:";
+    }
+    return {};
+}
+
+bool isNew(const QVariant& daysSinceRegistration)
+{
+    return daysSinceRegistration.isNull() || daysSinceRegistration.toInt() <= 30;
+}
+}  // namespace ProductQuery

@@ -1,0 +1,47 @@
+#pragma once
+// The product query's search: the text typed in the chosen mode and the boxes ticked, turned into one
+// statement with every value bound. A "%" or "_" typed is looked for as that character.
+//
+//     const auto s = ProductQuery::build({.mode = ProductQuery::Mode::CodInterno, .text = "12"});
+//     // s.statement: "select ... where ... and cast(cadprod.codprod as char) like ? escape '!' ... order by ..."
+//     // s.values: {"12%", ...}
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+namespace ProductQuery {
+// In the order of the filter group's items.
+enum class Mode { Descricao, CodInterno, CodFabricante, CodBarras, Referencia, Aplicacao, Chassi, Renavan };
+
+// The brand chosen in the brand list while "Filtrar Por Marca" is ticked.
+struct Brand {
+    QVariant code;
+    QString name;
+};
+
+inline const QString kNoBrand = QStringLiteral("SEM MARCA");
+
+struct Search {
+    Mode mode = Mode::Descricao;
+    QString text = {};
+    bool stockOnly = false;               // "Somente Produtos com Estoque"
+    bool availableVehiclesOnly = true;    // "Mostrar somente veículo disponível"
+    std::optional<QVariant> section = {};  // "Usar filtros a cima?": the chosen section's code
+    std::optional<Brand> brand = {};       // "Filtrar Por Marca"
+};
+
+struct Statement {
+    QString from;  // everything after the selected columns, from "from" to "order by"
+    QVariantList values;
+    QString statement() const;  // the grid's columns selected from it
+};
+
+Statement build(const Search& search);
+// The filter group's items and the prompt over the search field in each mode.
+QStringList modeTitles();
+QString prompt(Mode mode);
+// Registered within the last 30 days, or without a registration date: the days since registration.
+bool isNew(const QVariant& daysSinceRegistration);
+}  // namespace ProductQuery

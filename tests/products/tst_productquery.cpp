@@ -1,0 +1,174 @@
+// The product search's statement: the column and pattern of each mode, the boxes ticked, the brand without a
+// name, typed text that is never read as a pattern; the new-product rule and where a photo may be read from.
+#include "products/photopath.h"
+#include "products/productquery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ProductQuery::Mode;
+
+Q_DECLARE_METATYPE(ProductQuery::Search)
+Q_DECLARE_METATYPE(PhotoPath::Status)
+
+namespace {
+const QString kHead = "from cadprod join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+                      " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
+const QString kFixed = " and cadprod.excluido = ? and cadprod.materiaprima = ? and cadprod.TabPreco = ?"
+                       " and cadprod.descricao is not null";
+const QString kOrder = " order by cadprod.descricao";
+const QString kLike = " like ? escape '!'";
+
+// A search in the mode, without the available-vehicle condition.
+ProductQuery::Search plain(Mode mode, const QString& text)
+{
+    return {.mode = mode, .text = text, .availableVehiclesOnly = false};
+}
+}  // namespace
+
+class TestProductQuery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void modes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("compared");
+        QTest::addColumn<QString>("pattern");
+        const QString text = "AB";
+        QTest::newRow("description, chassis and colour, anywhere")
+            << int(Mode::Descricao)
+            << "concat(cadprod.descricao,ifnull(trim(cadprod.TWchassi),' '),ifnull(trim(cadprod.TWxCor),' '))"
+            << "%AB%";
+        QTest::newRow("internal code, from its start") << int(Mode::CodInterno) << "cast(cadprod.codprod as char)" << "AB%";
+        QTest::newRow("maker's code, from its start") << int(Mode::CodFabricante) << "cadprod.codfabricante" << "AB%";
+        QTest::newRow("bar code") << int(Mode::CodBarras) << "cadprod.ean13" << "%AB%";
+        QTest::newRow("reference") << int(Mode::Referencia) << "cadprod.referencia" << "%AB%";
+        QTest::newRow("application") << int(Mode::Aplicacao) << "cadprod.aplicacao" << "%AB%";
+        QTest::newRow("chassis") << int(Mode::Chassi) << "cadprod.TWchassi" << "%AB%";
+        QTest::newRow("registration") << int(Mode::Renavan) << "cadprod.TWrenavam" << "%AB%";
+    }
+    void modes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, compared);
+        QFETCH(QString, pattern);
+        const ProductQuery::Statement s = ProductQuery::build(plain(Mode(mode), "AB"));
+        QCOMPARE(s.from, kHead + compared + kLike + kFixed + kOrder);
+        QCOMPARE(s.values, (QVariantList{pattern, "N", "N", "S"}));
+    }
+
+    void typedTextIsNeverAPattern_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("percent") << "50%" << "%50!%%";
+        QTest::newRow("underscore") << "A_B" << "%A!_B%";
+        QTest::newRow("the escape itself, quotes and backslash") << "!'\\" << "%!!'\\%";
+        QTest::newRow("empty: every product") << "" << "%%";
+    }
+    void typedTextIsNeverAPattern()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pattern);
+        const ProductQuery::Statement s = ProductQuery::build(plain(Mode::Referencia, typed));
+        QCOMPARE(s.values.first().toString(), pattern);
+        QVERIFY(!s.from.contains(typed) || typed.isEmpty());
+    }
+
+    void boxesAddTheirConditionsInOrder()
+    {
+        ProductQuery::Search s = plain(Mode::CodInterno, "12");
+        s.availableVehiclesOnly = true;
+        s.brand = ProductQuery::Brand{7, "ELGIN"};
+        s.stockOnly = true;
+        s.section = 3;
+        const ProductQuery::Statement built = ProductQuery::build(s);
+        const QString vehicles = " and (ifnull(cadprod.Veiculo,'') <> ? or not exists (select 1 from pedidoitens"
+                                 " join pedido on pedido.numped = pedidoitens.numped"
+                                 " where pedidoitens.codprod = cadprod.codprod and pedidoitens.Estatistica = ?))";
+        QCOMPARE(built.from, kHead + "cast(cadprod.codprod as char)" + kLike + vehicles + " and cadprod.codmarca = ?" +
+                                 kFixed + " and cadprod.qtestoque <> 0 and cadprod.codsecao = ?" + kOrder);
+        QCOMPARE(built.values, (QVariantList{"12%", "S", "S", 7, "N", "N", "S", 3}));
+        QVERIFY(built.statement().startsWith("select cadprod.codprod,"));
+        QVERIFY(built.statement().endsWith(built.from));
+    }
+
+    void noBrandMeansZeroNoneOrItsOwnRow()
+    {
+        ProductQuery::Search s = plain(Mode::Descricao, "");
+        s.brand = ProductQuery::Brand{1, "SEM MARCA"};
+        const ProductQuery::Statement built = ProductQuery::build(s);
+        QVERIFY(built.from.contains(
+            " and (cadprod.codmarca = 0 or cadprod.codmarca is null or cadprod.codmarca = ?)"));
+        QCOMPARE(built.values, (QVariantList{"%%", 1, "N", "N", "S"}));
+    }
+
+    void prompts()
+    {
+        QCOMPARE(ProductQuery::modeTitles().size(), 8);
+        QCOMPARE(ProductQuery::prompt(Mode::Descricao), QString("Digite a Descrição do Produto desejado:"));
+        QCOMPARE(ProductQuery::prompt(Mode::CodInterno), QString("Digite o Código Inteno do Produto desejado:"));
+        QCOMPARE(ProductQuery::prompt(Mode::Renavan), QString("Digite o Renavan do Veículo desejado:"));
+    }
+
+    void newProducts_data()
+    {
+        QTest::addColumn<QVariant>("days");
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("today") << QVariant(0) << true;
+        QTest::newRow("30 days ago") << QVariant(30) << true;
+        QTest::newRow("31 days ago") << QVariant(31) << false;
+        QTest::newRow("no registration date") << QVariant(QMetaType(QMetaType::LongLong)) << true;
+    }
+    void newProducts()
+    {
+        QFETCH(QVariant, days);
+        QFETCH(bool, isNew);
+        QCOMPARE(ProductQuery::isNew(days), isNew);
+    }
+
+    void photoPaths_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<PhotoPath::Status>("status");
+        QTest::newRow("present") << "prod1.jpg" << PhotoPath::Status::Found;
+        QTest::newRow("in a sub-folder") << "sub/prod2.jpg" << PhotoPath::Status::Found;
+        QTest::newRow("blank") << "  " << PhotoPath::Status::Blank;
+        QTest::newRow("missing") << "nothere.jpg" << PhotoPath::Status::NotFound;
+        QTest::newRow("up and out") << "../secret.jpg" << PhotoPath::Status::NotFound;
+        QTest::newRow("up and out, Windows style") << "..\\secret.jpg" << PhotoPath::Status::NotFound;
+        QTest::newRow("down, then out") << "sub/../../secret.jpg" << PhotoPath::Status::NotFound;
+        QTest::newRow("absolute") << "/etc/hostname" << PhotoPath::Status::NotFound;
+        QTest::newRow("a link leading out") << "link.jpg" << PhotoPath::Status::NotFound;
+        QTest::newRow("a folder") << "sub" << PhotoPath::Status::NotFound;
+    }
+    void photoPaths()
+    {
+        QFETCH(QString, stored);
+        QFETCH(PhotoPath::Status, status);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("fotos/sub"));
+        const QString folder = root.filePath("fotos");
+        for (const QString& f : {folder + "/prod1.jpg", folder + "/sub/prod2.jpg", root.filePath("secret.jpg")}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(root.filePath("secret.jpg"), folder + "/link.jpg"));
+        const PhotoPath::Result r = PhotoPath::resolve(folder, stored);
+        QCOMPARE(r.status, status);
+        if (status == PhotoPath::Status::Found) QVERIFY(r.file.startsWith(QFileInfo(folder).canonicalFilePath() + '/'));
+        // The folder as typed in the parameters, with or without its closing separator.
+        QCOMPARE(PhotoPath::resolve(folder + '/', stored).status, status);
+    }
+
+    void noPhotoFolderFindsNothing()
+    {
+        QCOMPARE(PhotoPath::resolve("", "prod1.jpg").status, PhotoPath::Status::NotFound);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProductQuery)
+#include "tst_productquery.moc"
