@@ -3,7 +3,6 @@
 
 namespace ClientFields {
 namespace {
-const QString kCnpjMask = QStringLiteral("!>aa.aaa.aaa/aaaa-99;1;_");  // twelve digits or capitals, two digits
 const QString kCpfMask = QStringLiteral("!999.999.999-99;1;_");
 const QString kCpfRequiredMask = QStringLiteral("!000.000.000-00;1;_");
 const QString kCepMask = QStringLiteral("!99.999-999;1;_");

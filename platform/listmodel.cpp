@@ -121,6 +121,8 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
             return {};
         }
         case Qt::ForegroundRole:
+            if (rowTextColour_)
+                if (auto c = rowTextColour_(r)) return *c;
             if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
             return {};
         default: return {};

@@ -34,6 +34,8 @@ public:
     bool isActive() const override { return active_; }
 
     void setRowColour(RowColour colour) { rowColour_ = std::move(colour); }
+    // The text colour of a row; without one, a coloured row's text is black.
+    void setRowTextColour(RowColour colour) { rowTextColour_ = std::move(colour); }
 
     // Title-click rule: the same field ascending becomes descending; anything else becomes ascending.
     void toggleSort(int column);
@@ -71,6 +73,7 @@ private:
     QString statement_;
     QVariantList values_;
     RowColour rowColour_;
+    RowColour rowTextColour_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
