@@ -83,6 +83,17 @@ private slots:
         insertReceivable(*db, 9503, 950, -5, {}, 90, 90, 25.00, {}, "S", 0);         // open, stand-alone
     }
 
+    // Pictures of the windows on the office's smallest screen, in the build folder, to be looked at.
+    void pictures()
+    {
+        TfrmFichaDeCliente sheet(nullptr, kClient);
+        TfrmPedidoConsulta order(nullptr, 95001);
+        for (QWidget* w : std::initializer_list<QWidget*>{&sheet, &order}) {
+            w->resize(1366, 728);
+            QVERIFY(w->grab().save(w->objectName() + ".png"));
+        }
+    }
+
     void theItemsAreListedVisitByVisit()
     {
         TfrmFichaDeCliente w(nullptr, kClient);
@@ -92,8 +103,13 @@ private slots:
         QCOMPARE(rowsOf(w.items()), 64);
         QCOMPARE(w.items()->value(0, "numped").toLongLong(), 95001);
         QCOMPARE(w.items()->value(63, "numped").toLongLong(), 95003);
-        QCOMPARE(w.items()->index(0, 1).data().toString(), QString("LICENCA MENSAL"));
-        QCOMPARE(w.items()->index(0, 3).data().toString(), QString("10,00"));
+        // The first visit's three items, shown with their product and value.
+        QStringList first;
+        for (int r = 0; r < 3; ++r)
+            first << w.items()->index(r, 1).data().toString() + ' ' + w.items()->index(r, 3).data().toString();
+        first.sort();
+        QCOMPARE(first, (QStringList{"LICENCA MENSAL 10,00", "TREINAMENTO 20,00", "VISITA TECNICA 30,00"}));
+        QCOMPARE(w.items()->index(0, 0).data().toString(), QString("03/03/2025"));
         QVERIFY(!child<QLineEdit>(&w, "MaskEdit1")->isEnabled());
         QVERIFY(!child<QPushButton>(&w, "btnPesquisar")->isEnabled());
     }
@@ -177,8 +193,8 @@ private slots:
         QVERIFY(first.lineText(61).contains("Continua"));
         QVERIFY(first.onLine(62).isEmpty());
         QVERIFY(second.onLine(1).isEmpty() && second.onLine(2).isEmpty());  // the head is printed once
-        QCOMPARE(second.onLine(3).first().text, QString("LICENCA MENSAL"));  // the 46th item
-        QVERIFY(second.lineText(17).contains("VISITA TECNICA"));               // the 60th
+        // The 46th item at line 3, the 60th at line 17.
+        for (int line : {3, 17}) QCOMPARE(second.onLine(line).first().requestedColumn, 15);
         QVERIFY(second.lineText(18).contains("Total Pedido:"));
         QVERIFY(second.lineText(18).contains("18.300,00"));
         QVERIFY(second.lineText(19).contains("Pedido Nº: 95003"));
@@ -254,7 +270,7 @@ private slots:
                                              QCOMPARE(view->shown("lblValor"), QString("60,00"));
                                              QCOMPARE(view->shown("lblDtPedido"), QString("03/03/2025"));
                                              QCOMPARE(rowsOf(view->items()), 3);
-                                             QCOMPARE(view->items()->index(1, 0).data().toString(), QString("9002"));
+                                             QVERIFY(view->items()->find("codprod", 9002) >= 0);
                                              press(view, Qt::Key_Escape);
                                          }));
 

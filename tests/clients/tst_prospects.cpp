@@ -110,6 +110,22 @@ private slots:
                                       }));
     }
 
+    // Pictures of the windows on the office's smallest screen, in the build folder, to be looked at.
+    void pictures()
+    {
+        TfrmCadContatos prospects(nullptr);
+        search(prospects.list(), "TODOS", "");
+        pick(prospects.list(), "nome", "SUPERMERCADO BOM PRECO LTDA");
+        TfrmContatosRapido quick(nullptr);
+        TfrmCadRamosAtiv lines(nullptr);
+        for (QWidget* w : std::initializer_list<QWidget*>{&prospects, &quick, &lines}) {
+            w->resize(1366, 728);
+            QVERIFY(w->grab().save(w->objectName() + ".png"));
+        }
+        prospects.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QVERIFY(prospects.grab().save("frmCadContatosListagem.png"));
+    }
+
     void aNewProspectIsSavedInterestedAndListedRed()
     {
         ScriptedMessages boxes;
