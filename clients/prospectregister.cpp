@@ -87,6 +87,8 @@ void TfrmCadContatos::buildDetails()
                  {{ProspectFields::kStatus, status}, {ProspectFields::kProducts, products}, {ProspectFields::kNotes, notes}});
     form().field<CodeRadioGroup>("rgStatus")->setColumns(2);
     form().field<QPlainTextEdit>("memObs")->setStyleSheet("QPlainTextEdit { background: #FFFF80; }");
+    auto* cnpj = form().field<QLineEdit>("edtCNPJ");
+    cnpj->setMinimumWidth(cnpj->fontMetrics().horizontalAdvance("00.000.000/0000-00__"));
     for (const QPointer<QWidget>& field : form().groups().fields(FormBuilder::kRecordFields))
         if (field && !qobject_cast<QPlainTextEdit*>(field)) alwaysEnabled_.watch(field);
 
@@ -176,6 +178,10 @@ void TfrmCadContatos::btnCancelarClick()
 void TfrmCadContatos::stateShown()
 {
     alwaysEnabled_.enableAll();
+    // The notes are read in the normal colour, and typed only while the prospect is edited.
+    auto* notes = form().field<QPlainTextEdit>("memObs");
+    notes->setEnabled(true);
+    notes->setReadOnly(state() != State::Insert && state() != State::Edit);
     button("AdvGlowButton2")->setEnabled(true);
 }
 

@@ -270,9 +270,9 @@ private slots:
         QCOMPARE(bar(&w), QString("Novo Sair"));
         press(&w, Qt::Key_F1);
         QCOMPARE(bar(&w), QString("Salvar Cancelar"));
-        type(&w, "edtNome", "mercearia são josé");
+        type(&w, "edtNome", "mercearia sao jose");
+        child<QLineEdit>(&w, "edtBairro")->setText("SÃO FRANCISCO");  // accents as pasted
         type(&w, "edtEndereco", "rua 14 de julho");
-        type(&w, "edtBairro", "centro");
         type(&w, "edtCidade", "aquidauana");
         type(&w, "edtUF", "ms");
         type(&w, "edtFone", "6732410001");
@@ -282,6 +282,7 @@ private slots:
         QCOMPARE(prospect("tel1", "MERCEARIA SAO JOSE").toString(), QString("(67)3241-0001"));
         QCOMPARE(prospect("codramoatv", "MERCEARIA SAO JOSE").toInt(), 2);
         QCOMPARE(prospect("cidade", "MERCEARIA SAO JOSE").toString(), QString("AQUIDAUANA"));
+        QCOMPARE(prospect("bairro", "MERCEARIA SAO JOSE").toString(), QString("SAO FRANCISCO"));
         // Written for the user who typed it, so that it is in his list.
         QCOMPARE(prospect("codresponsavel", "MERCEARIA SAO JOSE").toInt(), 4);
         QCOMPARE(child<QLabel>(&w, "lblQuantidade")->text(), QString("Quantidade: 01"));
@@ -305,7 +306,7 @@ private slots:
         QCOMPARE(child<QLabel>(&w, "lblQuantidade")->text(), QString("Quantidade: 02"));
 
         // Two prospects without a phone are no duplicates of each other.
-        for (const QString& nome : {"SEM FONE UM", "SEM FONE DOIS"}) {
+        for (const char* nome : {"SEM FONE UM", "SEM FONE DOIS"}) {
             press(&w, Qt::Key_F1);
             type(&w, "edtNome", nome);
             press(&w, Qt::Key_F5);
