@@ -1,5 +1,6 @@
 #include "forms/baseform.h"
 #include "forms/hintstyle.h"
+#include "app/firststart.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "finance/changecalculator.h"
@@ -11,18 +12,35 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+namespace {
+// The command line, read before any window: --help, --version and a wrong option answer on the terminal
+// and end the program, with no display needed. Returns the settings file named by --config, if any.
+QString readCommandLine(int& argc, char** argv)
+{
+    QCoreApplication terminal(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription("Atendimento, cadastros e financeiro da software house.");
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addOption({"config", "Usa o arquivo de configuração indicado em vez do padrão.", "arquivo"});
+    options.process(terminal);
+    return options.value("config");
+}
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName("Varnel");
+    QCoreApplication::setApplicationVersion(VARNEL_VERSION);
+    const QString configFile = readCommandLine(argc, argv);
+    if (!configFile.isEmpty()) Settings::useFile(configFile);
+
     VarnelApplication app(argc, argv);
-    QApplication::setApplicationName("Varnel");
+    QGuiApplication::setDesktopFileName("br.com.varnel.Varnel");  // the menu entry's icon on the task bar
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     HintStyle::install();
+    if (!FirstStart::ensureSettings()) return 0;
 
-    QCommandLineParser options;
-    options.addHelpOption();
-    options.addOption({"config", "Arquivo de configuração.", "arquivo"});
-    options.process(app);
-    if (options.isSet("config")) Settings::useFile(options.value("config"));
     FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
 
     TfrmPincipal main;

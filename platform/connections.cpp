@@ -9,6 +9,7 @@
 
 namespace {
 const QString kSystemAuthorities = "/etc/ssl/certs";
+const QString kProbe = "varnel-probe";
 
 QString connectOptions(Conn conn, const DatabaseSettings& s)
 {
@@ -21,9 +22,8 @@ QString connectOptions(Conn conn, const DatabaseSettings& s)
     return options.join(';');
 }
 
-DatabaseSettings configure(QSqlDatabase& db, Conn conn)
+void configure(QSqlDatabase& db, Conn conn, const DatabaseSettings& s)
 {
-    const DatabaseSettings s = Settings::database();
     if (s.tlsRequired() && !DbTls::verifiedConnect())
         throw DbError("Esta compilação do programa não consegue verificar o certificado do servidor de banco de "
                       "dados; a conexão TLS não foi aberta.");
@@ -33,7 +33,34 @@ DatabaseSettings configure(QSqlDatabase& db, Conn conn)
     db.setUserName(s.user);
     db.setPassword(s.password);
     db.setConnectOptions(connectOptions(conn, s));
-    return s;
+}
+
+// The user's words for a connection the server or the network refused, naming what to check; the library's
+// own text stays in brackets for whoever looks further.
+QString refusal(const QSqlError& e, const DatabaseSettings& s)
+{
+    const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    const QString code = e.nativeErrorCode();
+    if (const QString tls = DbTls::refusal(code, text, s.host); !tls.isEmpty()) return tls;
+    const QString& server = s.host;
+    QString reason;
+    if (code == "2002" || code == "2003" || code == "2005")
+        reason = QString("O servidor de banco de dados %1 não foi encontrado ou não responde.").arg(server);
+    else if (code == "1045")
+        reason = QString("O servidor de banco de dados %1 recusou o usuário %2 ou a sua senha.").arg(server, s.user);
+    else if (code == "1044" || code == "1049")
+        reason = QString("O banco de dados %1 não existe no servidor %2 ou o usuário %3 não tem acesso a ele.")
+                     .arg(s.name, server, s.user);
+    else
+        return text;
+    return reason + " A conexão foi recusada (" + text + ").";
+}
+
+void openOrThrow(QSqlDatabase& db, const DatabaseSettings& s)
+{
+    if (db.open()) return;
+    const QSqlError e = db.lastError();
+    throw DbError(refusal(e, s), e.nativeErrorCode());
 }
 
 quint64 links[3] = {};
@@ -56,15 +83,23 @@ QSqlDatabase Connections::open(Conn conn)
     QSqlDatabase db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
                                                        : QSqlDatabase::addDatabase("QMYSQL", connName);
     if (db.isOpen()) return db;
-    const DatabaseSettings s = configure(db, conn);
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        const QString refusal = DbTls::refusal(e.nativeErrorCode(), text, s.host);
-        throw DbError(refusal.isEmpty() ? text : refusal, e.nativeErrorCode());
-    }
+    const DatabaseSettings s = Settings::database();
+    configure(db, conn, s);
+    openOrThrow(db, s);
     links[int(conn)] = ++linksOpened;
     return db;
+}
+
+void Connections::probe(const DatabaseSettings& settings)
+{
+    // Declared before the connection, so that the connection is gone when its name is removed.
+    struct Removal {
+        ~Removal() { QSqlDatabase::removeDatabase(kProbe); }
+    } removal;
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", kProbe);
+    configure(db, Conn::UniConnection1, settings);
+    openOrThrow(db, settings);
+    db.close();
 }
 
 void Connections::discard(Conn conn)

@@ -5,12 +5,17 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct DatabaseSettings;
+
 enum class Conn { UniConnection1, MySqlDatabase1, DbRemoto };
 
 namespace Connections {
 QString name(Conn conn);
 // The connection, opened if needed. Throws DbError with the server's message when it cannot be opened.
 QSqlDatabase open(Conn conn);
+// Opens and closes a connection of its own with these settings, as the program's connections would open:
+// throws DbError with the same words when it cannot.
+void probe(const DatabaseSettings& settings);
 // Marks a connection whose link was lost, so that the next use opens it again.
 void discard(Conn conn);
 void closeAll();

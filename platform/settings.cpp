@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 QString configuredPath;
@@ -51,6 +52,23 @@ void Settings::useFile(const QString& file)
 QString Settings::path()
 {
     return configuredPath.isEmpty() ? defaultPath() : configuredPath;
+}
+
+void Settings::createFile(const QList<std::pair<QString, QVariant>>& values)
+{
+    const QString file = path();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile created(file);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw std::runtime_error(("O arquivo de configuração " + file + " não pôde ser criado: " +
+                                  created.errorString()).toStdString());
+    created.close();
+    restrictToOwner(file);  // a file that was already there keeps the rights it had otherwise
+    QSettings s(file, QSettings::IniFormat);
+    for (const auto& [key, v] : values) s.setValue(key, v);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw std::runtime_error(("O arquivo de configuração " + file + " não pôde ser gravado.").toStdString());
 }
 
 QVariant Settings::value(const QString& key, const QVariant& fallback)

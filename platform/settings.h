@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 
 struct DatabaseSettings {
     QString host;
@@ -54,6 +55,10 @@ public:
     static QString defaultPath();
     static void useFile(const QString& path);
     static QString path();
+
+    // Writes a new settings file with these values, readable by its owner from its first byte. Throws
+    // std::runtime_error when the file cannot be written.
+    static void createFile(const QList<std::pair<QString, QVariant>>& values);
 
     static QVariant value(const QString& key, const QVariant& fallback = {});
     static void setValue(const QString& key, const QVariant& value);

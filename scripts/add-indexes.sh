@@ -5,7 +5,9 @@
 # run again. Every argument goes to the mariadb command-line client, so the usual options reach the server:
 #   add-indexes.sh [client options] DATABASE      e.g. add-indexes.sh --host=db.example -u admin -p varnel
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
+HERE=$(cd "$(dirname "$0")" && pwd)
+# The schema beside the scripts: app/schema in the source tree, or where the installed command says.
+SCHEMA=${VARNEL_SCHEMA_DIR:-$HERE/../app/schema}
 [ $# -gt 0 ] || { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
 # One block of statements per index, read from the schema: the table's stored name, the columns it has, the
@@ -36,7 +38,7 @@ statements() {
       printf "SELECT CONCAT('\''%s.%s: '\'', CASE WHEN @tbl IS NULL OR @cols < %d THEN '\''skipped, the table or a column is missing'\''", table, name, n
       printf " WHEN @idx > 0 THEN '\''present'\'' ELSE '\''added'\'' END);\n"
     }
-  ' "$ROOT/app/schema/schema.sql"
+  ' "$SCHEMA/schema.sql"
 }
 
 statements | mariadb "$@" --batch --skip-column-names

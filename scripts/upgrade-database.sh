@@ -4,7 +4,9 @@
 # goes to the mariadb command-line client:
 #   upgrade-database.sh [client options] DATABASE      e.g. upgrade-database.sh --host=db.example -u admin -p varnel
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
+HERE=$(cd "$(dirname "$0")" && pwd)
+# The schema beside the scripts: app/schema in the source tree, or where the installed command says.
+SCHEMA=${VARNEL_SCHEMA_DIR:-$HERE/../app/schema}
 [ $# -gt 0 ] || { sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
-mariadb "$@" --batch <"$ROOT/app/schema/upgrade.sql"
-"$ROOT/scripts/add-indexes.sh" "$@"
+mariadb "$@" --batch <"$SCHEMA/upgrade.sql"
+"$HERE/add-indexes.sh" "$@"

@@ -37,6 +37,8 @@ struct Attempt {
 };
 }  // namespace
 
+const QString kUnreachable = "O servidor de banco de dados 127.0.0.1 não foi encontrado ou não responde.";
+
 // Points the program at a port where nobody listens, and back at the test server when it goes.
 class UnreachableServer {
 public:
@@ -241,8 +243,8 @@ private slots:
         main->installEventFilter(&noActivation);
         const UnreachableServer unreachable(db->settingsFile());
         ScriptedMessages messages;
-        messages.expect(MessageIcon::Error, "Can't connect");  // the client list of the show step
-        messages.expect(MessageIcon::Error, "Can't connect");  // the server clock of the dialog
+        messages.expect(MessageIcon::Error, kUnreachable);  // the client list of the show step
+        messages.expect(MessageIcon::Error, kUnreachable);  // the server clock of the dialog
         int asked = 0;
         Windows::setDriver([&](QDialog* d) {
             asked += qobject_cast<TLogin*>(d) != nullptr;
@@ -315,8 +317,8 @@ private slots:
     {
         const UnreachableServer unreachable(db->settingsFile());
         ScriptedMessages messages;
-        messages.expect(MessageIcon::Error, "Can't connect");  // the client list of the show step
-        messages.expect(MessageIcon::Error, "Can't connect");  // the server clock of the dialog
+        messages.expect(MessageIcon::Error, kUnreachable);  // the client list of the show step
+        messages.expect(MessageIcon::Error, kUnreachable);  // the server clock of the dialog
         bool asked = false;
         Windows::setDriver([&](QDialog* d) {
             asked = qobject_cast<TLogin*>(d) != nullptr;

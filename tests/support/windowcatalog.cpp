@@ -1,6 +1,7 @@
 #include "tests/support/windowcatalog.h"
 
 #include "app/commandwindow.h"
+#include "app/firststart.h"
 #include "app/login.h"
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
@@ -39,6 +40,7 @@ const std::vector<CatalogWindow>& windowCatalog()
 {
     static const std::vector<CatalogWindow> all{
         {"TLogin", [](const WindowSample& s) { Windows::open<TLogin>(&s.main, s.main); }},
+        {"DatabaseSetupDialog", [](const WindowSample&) { Windows::open<DatabaseSetupDialog>(nullptr); }},
         {"TF_Captcha", [](const WindowSample&) { Windows::showModal(TF_Captcha::instance()); }},
         {"TfrmAberturaChamado", [](const WindowSample& s) { Windows::open<TfrmAberturaChamado>(&s.main); }},
         {"TfrmAberturaChamado (dashboard ticket)",

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The administrator's database command against the test server: a database created with the demo data, a
+# second creation refused with the data kept, a database created with its master user and the program's
+# account from secrets on standard input (never printed), and the upgrade of an existing database.
+set -euo pipefail
+COMMAND=$VARNEL_SOURCE_DIR/scripts/varnel-database.sh
+SOCK=$VARNEL_DB_DIR/mysqld.sock
+ADMIN=(--defaults-file=/dev/null --socket="$SOCK" -uroot)
+DEMO_DB=varnel_cmd_demo
+PLAIN_DB=varnel_cmd_plain
+ACCOUNT=varnel_cmd_conta
+KEY='k3y-de-teste'
+ACCOUNT_PASSWORD="S3nh@'da\\conta"
+MASTER_PASSWORD="Adm1n'Senha"
+WORK=$(mktemp -d)
+sql() { mariadb "${ADMIN[@]}" --batch -N -e "$1"; }
+dropAll() {
+  sql "DROP DATABASE IF EXISTS $DEMO_DB; DROP DATABASE IF EXISTS $PLAIN_DB; DROP USER IF EXISTS '$ACCOUNT'@'localhost';"
+}
+trap 'dropAll || true; rm -rf "$WORK"' EXIT
+dropAll
+failures=0
+check() { if ! eval "$2"; then echo "FAIL: $1"; failures=$((failures + 1)); else echo "PASS: $1"; fi; }
+MUNICIPALITIES=$(($(wc -l <"$VARNEL_SOURCE_DIR/app/schema/municipios.tsv") - 1))
+
+printf '%s\n' "$KEY" | "$COMMAND" create --demo "${ADMIN[@]}" "$DEMO_DB" >"$WORK/demo.log" 2>&1 || cat "$WORK/demo.log"
+check "the demo database has the demo users" "[ \"\$(sql 'select count(*) from $DEMO_DB.cadusuario')\" -eq 4 ]"
+check "the demo passwords are encrypted with the given key" \
+  "[ \"\$(sql \"select count(*) from $DEMO_DB.cadusuario where login = 'ADMIN' and senha = aes_encrypt('admin', '$KEY')\")\" -eq 1 ]"
+check "every municipality is loaded, apostrophes included" \
+  "[ \"\$(sql 'select count(*) from $DEMO_DB.u_nfe_municipios')\" -eq $MUNICIPALITIES ] &&
+   [ \"\$(sql \"select count(*) from $DEMO_DB.u_nfe_municipios where nome = 'Alta Floresta D''Oeste'\")\" -eq 1 ]"
+
+sql "insert into $DEMO_DB.cadramosativ (Ramo) values ('MARCA DO TESTE')"
+check "a second creation is refused" \
+  "! printf '%s\n' '$KEY' | '$COMMAND' create --demo ${ADMIN[*]} $DEMO_DB >'$WORK/again.log' 2>&1"
+check "the refusal points to the upgrade" "grep -q 'varnel-database upgrade' '$WORK/again.log'"
+check "the existing database is kept as it was" \
+  "[ \"\$(sql \"select count(*) from $DEMO_DB.cadramosativ where Ramo = 'MARCA DO TESTE'\")\" -eq 1 ]"
+
+printf '%s\n' "$KEY" "$ACCOUNT_PASSWORD" "$MASTER_PASSWORD" |
+  "$COMMAND" create --account="$ACCOUNT" --account-host=localhost "${ADMIN[@]}" "$PLAIN_DB" >"$WORK/plain.log" 2>&1 ||
+  cat "$WORK/plain.log"
+check "the master user is the only user, with its password as the login compares it" \
+  "[ \"\$(sql \"select count(*) from $PLAIN_DB.cadusuario where codusur = 1 and login = 'ADMIN' and status = 'S' and
+      senha = aes_encrypt('adm1n''senha', '$KEY')\")\" -eq 1 ] && [ \"\$(sql 'select count(*) from $PLAIN_DB.cadusuario')\" -eq 1 ]"
+check "no demo rows without --demo" "[ \"\$(sql 'select count(*) from $PLAIN_DB.cadcliente')\" -eq 0 ]"
+check "the program's account logs in with its password and reaches the database" \
+  "[ \"\$(MYSQL_PWD=\"\$ACCOUNT_PASSWORD\" mariadb --defaults-file=/dev/null --socket='$SOCK' -u '$ACCOUNT' --batch -N \
+      -e 'select count(*) from $PLAIN_DB.cadusuario')\" -eq 1 ]"
+check "no secret is printed" \
+  "! grep -qF -e \"\$KEY\" -e \"\$ACCOUNT_PASSWORD\" -e \"\$MASTER_PASSWORD\" '$WORK/plain.log' '$WORK/demo.log' '$WORK/again.log'"
+
+sql "alter table $PLAIN_DB.cadcliente drop index ix_cliente_tel1"
+check "the upgrade of an existing database runs" \
+  "'$COMMAND' upgrade ${ADMIN[*]} $PLAIN_DB >'$WORK/upgrade.log' 2>&1 || { cat '$WORK/upgrade.log'; false; }"
+check "the upgrade adds the missing index back" \
+  "[ \"\$(sql \"select count(*) from information_schema.statistics where table_schema = '$PLAIN_DB' and index_name = 'ix_cliente_tel1'\")\" -ge 1 ]"
+
+[ "$failures" -eq 0 ]
