@@ -8,6 +8,7 @@
 #include "app/updatecheck.h"
 #include "clients/clientregister.h"
 #include "finance/cashflowwindow.h"
+#include "clients/prospectregister.h"
 #include "finance/financelinks.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
@@ -112,7 +113,8 @@ void TfrmPincipal::buildToolbar()
         {{"btnCadCli", "Clientes", [this] { Windows::open<TfrmCadClientes>(this); }}, QStyle::SP_DirHomeIcon},
         {{"SpeedButton4", "Chamados", [this] { Windows::open<TfrmAberturaChamado>(this); }},
          QStyle::SP_MessageBoxInformation},
-        {{"SpeedButton3", "Contatos", {}}, QStyle::SP_FileDialogContentsView},
+        {{"SpeedButton3", "Contatos", [this] { Windows::open<TfrmCadContatos>(this); }},
+         QStyle::SP_FileDialogContentsView},
         {{"AdvGlowButton4", "Pagamentos", [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
          QStyle::SP_ArrowUp},
         {{"AdvGlowButton7", "Recebíveis", [this] { Windows::open<TfrmLancParcelas>(this); }}, QStyle::SP_ArrowDown},

@@ -1,6 +1,8 @@
 -- A database far larger than the demo: 300,000 clients, 200,000 tickets of which 20,000 open, 400,000
 -- follow-up notes, 100,000 requesters, 40 sellers and 200,000 receivables, besides 2,000 installments of
--- client 150000 for its credit page; 50,000 suppliers and 200,000 payables, 2,000 of them supplier 25000's. Rows come from the server's sequence tables.
+-- client 150000 for its credit page; 50,000 suppliers and 200,000 payables, 2,000 of them supplier 25000's;
+-- 100,000 prospects; 300,000 orders with 1,000,000 items, 500 of the orders client 200000's. Rows come from the
+-- server's sequence tables.
 SET NAMES utf8mb4;
 
 INSERT INTO TipoChamados (CodTipo, Descricao, Dias) VALUES
@@ -103,3 +105,30 @@ INSERT INTO contaspagar (codfornec, codconta, historico, dtvencimento, valor, dt
 
 ANALYZE TABLE CadChamados, cadcliente, TipoChamados, ChamadosItens, cadsolicitante, cadfunc, cadmoeda, contasreceber,
   cadfornec, contaspagar, cadcontagerencial;
+-- 100,000 prospects in twelve stages, forty users responsible for them, each with a phone of its own.
+INSERT INTO cadcontatos (CodContato, nome, contato, status, codresponsavel, responsavel, tel1, cidade, uf, codramoatv,
+                         dtcadastro)
+  SELECT seq, CONCAT('EMPRESA ', LPAD(seq, 6, '0'), ' LTDA'), CONCAT('CONTATO ', seq),
+         ELT(1 + seq MOD 12, 'FECHADO', 'INTERESSADO', 'EM NEGOCIACAO', 'FALTA CONTRATO', 'NAO TEM INTERESSE',
+             'ACHOU CARO', 'JA TEM SISTEMA', 'VAI ESPERAR', 'NAO ATENDE O TELEFONE', 'O DONO NAO ESTA', 'SEM LIGACAO',
+             'SEM VISITA'),
+         1 + seq MOD 40, CONCAT('TECNICO', 1 + seq MOD 40),
+         CONCAT('(67)3', LPAD(seq MOD 1000, 3, '0'), '-', LPAD(seq DIV 1000, 4, '0')),
+         'CAMPO GRANDE', 'MS', 1 + seq MOD 8, CURRENT_DATE - INTERVAL (seq MOD 700) DAY
+  FROM seq_1_to_100000;
+
+INSERT INTO cadprod (codprod, descricao) SELECT seq, CONCAT('PRODUTO ', seq) FROM seq_1_to_50;
+
+-- 300,000 orders with 1,000,000 items; orders 1 to 500 are client 200000's, five years of visits.
+INSERT INTO pedido (numped, codcli, dtpedido, dtfatura, vlliquido, pontos)
+  SELECT seq, IF(seq <= 500, 200000, 1 + (seq * 7) MOD 300000), CURRENT_DATE - INTERVAL (seq * 3 MOD 1800) DAY,
+         CURRENT_DATE - INTERVAL (seq * 3 MOD 1800) DAY, 100 + seq MOD 900, IF(seq MOD 9 = 0, NULL, seq MOD 50)
+  FROM seq_1_to_300000;
+INSERT INTO pedidoitens (numped, codcli, dtpedido, codprod, qt, punit, vlliq)
+  SELECT n, IF(n <= 500, 200000, 1 + (n * 7) MOD 300000), CURRENT_DATE - INTERVAL (n * 3 MOD 1800) DAY,
+         1 + seq MOD 50, 1 + seq MOD 4, 25, 25 * (1 + seq MOD 4)
+  FROM (SELECT seq, 1 + seq MOD 300000 AS n FROM seq_1_to_1000000) s;
+UPDATE cadcliente SET periodicidade = 30, pontos = 1234 WHERE codcli = 200000;
+
+ANALYZE TABLE CadChamados, cadcliente, TipoChamados, ChamadosItens, cadsolicitante, cadfunc, cadmoeda, contasreceber,
+  cadcontatos, cadprod, pedido, pedidoitens;

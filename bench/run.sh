@@ -9,7 +9,7 @@ export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 # VARNEL_BENCHES names the benchmarks to run (all by default).
-BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench}
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench prospects_bench}
 # shellcheck disable=SC2086
 cmake --build "$ROOT/build" -j2 --target $BENCHES
 "$ROOT/scripts/db.sh" start
@@ -19,9 +19,10 @@ cleanup() {
   "$ROOT/scripts/db.sh" stop
 }
 trap cleanup EXIT
-# A bench database of an earlier generator (without the receivables or the payables) is made again.
+# A bench database of an earlier generator (without the receivables, the payables or the orders) is made again.
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contasreceber where codcli = 150000 limit 1" 2>/dev/null | grep -q 1 ||
-   ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contaspagar where codfornec = 25000 limit 1" 2>/dev/null | grep -q 1; then
+   ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contaspagar where codfornec = 25000 limit 1" 2>/dev/null | grep -q 1 ||
+   ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.pedido where codcli = 200000 limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/load-database.sh" bench 4729
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate.sql"
 fi

@@ -1,11 +1,14 @@
 #include "clients/clientregister.h"
 
+#include "clients/businesslines.h"
 #include "clients/clientchecks.h"
 #include "clients/clientfields.h"
 #include "clients/cnpjlookup.h"
 #include "clients/companydata/companydata.h"
 #include "clients/clientlistquery.h"
 #include "clients/creditpage.h"
+#include "clients/filesheet.h"
+#include "clients/orderview.h"
 #include "clients/outsidesites.h"
 #include "clients/registercopy.h"
 #include "clients/taxid.h"
@@ -19,6 +22,7 @@
 #include "platform/fieldexit.h"
 #include "platform/format.h"
 #include "platform/inputmask.h"
+#include "platform/lookupcombo.h"
 #include "platform/messages.h"
 #include "platform/money.h"
 #include "platform/record.h"
@@ -29,6 +33,7 @@
 #include "registers/lookups/municipalities.h"
 #include "registers/lookups/municipalitylookups.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -152,10 +157,10 @@ void TfrmCadClientes::buildDetails()
     commands->addStretch();
     buildSiteButtons(commands);
     grid->addLayout(commands, grid->rowCount(), 0, 1, grid->columnCount());
-    // Their windows, the client file sheet and the route view, are not part of the program yet.
-    sbFiaCliente1->setEnabled(false);
+    // Its window, the route view, is not part of the program yet.
     bntVer->setEnabled(false);
     connect(btnFornecedor, &QPushButton::clicked, this, Command::guarded([this] { btnFornecedorClick(); }));
+    connectClientWindows(tabs.value(ClientFields::kComplementary1));
 
     layout->addWidget(upper);
     layout->addWidget(lower, 1);
@@ -163,6 +168,27 @@ void TfrmCadClientes::buildDetails()
     FieldExit::connect(edtCNPJ, [this] { edtCNPJExit(); });
     FieldExit::connect(edtCpf, [this] { edtCpfExit(); });
     FieldExit::connect(edtCodMunicipio, [this] { edtCodMunicipioExit(); });
+}
+
+void TfrmCadClientes::connectClientWindows(QWidget* complementaryTab)
+{
+    connect(sbFiaCliente1, &QPushButton::clicked, this, Command::guarded([this] {
+                Windows::open<TfrmFichaDeCliente>(this, record()->key().toLongLong());
+            }));
+    connect(creditPanel_, &ClientCreditPage::orderRequested, this,
+            Command::guarded([this](qint64 numped) { Windows::open<TfrmPedidoConsulta>(this, numped); }));
+    connect(creditPanel_, &ClientCreditPage::openOrderRequested, this,
+            Command::guarded([this](qint64 numped) { Windows::open<TfrmPedidoConsulta2>(this, numped); }));
+
+    auto* lines = new QAction("145 - Cadastro de Ramos de Atividade", complementaryTab);
+    lines->setObjectName("CadRamosAtividade1");
+    complementaryTab->addAction(lines);
+    complementaryTab->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(lines, &QAction::triggered, this, Command::guarded([this] {
+                Windows::open<TfrmCadRamosAtiv>(this);
+                // A line added there is offered at once.
+                form().field<LookupCombo>("DBLookupComboBox1")->reload();
+            }));
 }
 
 void TfrmCadClientes::buildSiteButtons(QBoxLayout* row)
@@ -297,6 +323,8 @@ void TfrmCadClientes::stateShown()
         form().field<QWidget>(name)->setEnabled(false);
     for (QToolButton* b : operatorButtons_) b->setEnabled(edit);
     btnFornecedor->setEnabled(edit);
+    // The file sheet is of a client already written: not while a new one is typed.
+    sbFiaCliente1->setEnabled(state() == State::Browse || state() == State::Edit);
 }
 
 QVariantMap TfrmCadClientes::defaults()

@@ -48,6 +48,8 @@ private:
     QString creditSubject() const;
     void buildList();
     void buildSiteButtons(QBoxLayout* row);
+    // The file sheet, the order views and the business lines, opened from the register.
+    void connectClientWindows(QWidget* complementaryTab);
     void buildOperatorMenu(QToolButton* button, const QString& column);
     void restrictToMaster();
     void askPersonOrCompany();

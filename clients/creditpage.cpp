@@ -59,6 +59,7 @@ ClientCreditPage::ClientCreditPage(QWidget* parent) : QWidget(parent)
     DBGrid3_ = installmentGrid("DBGrid3", openModel_, tabs_);
     DBGrid2_ = installmentGrid("DBGrid2", settledModel_, tabs_);
     DBGrid2_->setActivatesWithoutRows(true);
+    DBGrid3_->setActivatesWithoutRows(true);
     tabs_->addTab(DBGrid3_, "Contas Receber em Aberto");
     tabs_->addTab(DBGrid2_, "Contas Receber Quitadas");
 
@@ -80,6 +81,7 @@ ClientCreditPage::ClientCreditPage(QWidget* parent) : QWidget(parent)
     layout->addLayout(printRow);
 
     connect(DBGrid2_, &DataGrid::rowActivated, this, Command::guarded([this](int row) { DBGrid2DblClick(row); }));
+    connect(DBGrid3_, &DataGrid::rowActivated, this, Command::guarded([this](int row) { DBGrid3DblClick(row); }));
     connect(btnImprimir_, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));
 }
 
@@ -139,18 +141,28 @@ void ClientCreditPage::showFigures(const CreditFigures& f)
     settledModel_->setInstallments(f.settled);
 }
 
+std::optional<qint64> ClientCreditPage::orderOf(const InstallmentListModel* model, int row)
+{
+    const auto& installments = model->installments();
+    if (row < 0 || row >= installments.size()) {
+        Messages::warn("Não há item selecionado");
+        return std::nullopt;
+    }
+    if (installments.at(row).avulso) {
+        Messages::warn("Este lançamento é avulso, não está vinculado a um pedido.");
+        return std::nullopt;
+    }
+    return installments.at(row).numped;
+}
+
 void ClientCreditPage::DBGrid2DblClick(int row)
 {
-    const auto& settled = settledModel_->installments();
-    if (row < 0 || row >= settled.size()) {
-        Messages::warn("Não há item selecionado");
-        return;
-    }
-    if (settled.at(row).avulso) {
-        Messages::warn("Este lançamento é avulso, não está vinculado a um pedido.");
-        return;
-    }
-    emit orderRequested(settled.at(row).numped);
+    if (const auto numped = orderOf(settledModel_, row)) emit orderRequested(*numped);
+}
+
+void ClientCreditPage::DBGrid3DblClick(int row)
+{
+    if (const auto numped = orderOf(openModel_, row)) emit openOrderRequested(*numped);
 }
 
 void ClientCreditPage::btnImprimirClick()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class DataGrid;
 class InstallmentListModel;
@@ -33,12 +34,17 @@ public:
 
     void btnImprimirClick();
     void DBGrid2DblClick(int row);
+    void DBGrid3DblClick(int row);
 
 signals:
     // A settled installment born of an order was opened.
     void orderRequested(qint64 numped);
+    // An open installment born of an order was opened.
+    void openOrderRequested(qint64 numped);
 
 private:
+    // The order of an installment of the list; nothing, after telling why, for no row or a stand-alone entry.
+    static std::optional<qint64> orderOf(const InstallmentListModel* model, int row);
     QLabel* figure(QGridLayout* grid, int row, int column, const QString& caption, const char* name);
     void showFigures(const CreditFigures& f);
 

@@ -163,9 +163,9 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
             }
             return {};
         case Qt::ForegroundRole:
-            if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
             if (textColour_)
                 if (auto c = textColour_(r)) return *c;
+            if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
             return {};
         case Qt::TextAlignmentRole:
             if (column.align != Qt::Alignment{}) return QVariant::fromValue(column.align | Qt::AlignVCenter);

@@ -38,7 +38,7 @@ public:
     bool isActive() const override { return active_; }
 
     void setRowColour(RowColour colour) { rowColour_ = std::move(colour); }
-    // The text colour of a row's cells (a background colour given by the row colour keeps black text).
+    // The text colour of a row's cells; without one, a coloured row's text is black.
     void setTextColour(RowColour colour) { textColour_ = std::move(colour); }
     // Rows drawn in bold type.
     void setRowBold(std::function<bool(const QSqlRecord& row)> bold) { rowBold_ = std::move(bold); }

@@ -4,6 +4,7 @@
 #include "platform/record.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 
 EditOnChange::EditOnChange(QAbstractButton* editButton, TableRecord* record) : editButton_(editButton), record_(record)
@@ -16,6 +17,10 @@ void EditOnChange::watch(QWidget* field)
     const auto changed = Command::guarded([this] { this->changed(); });
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, changed);
+        return;
+    }
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+        QObject::connect(box, &QComboBox::activated, box, changed);
         return;
     }
     // A check box is a button of its own; a radio group holds its buttons.

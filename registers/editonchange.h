@@ -15,7 +15,8 @@ class EditOnChange {
 public:
     EditOnChange(QAbstractButton* editButton, TableRecord* record);
 
-    // Line edits (typing), check boxes and radio groups (clicks): only what the user does counts.
+    // Line edits (typing), drop-downs (a choice), check boxes and radio groups (clicks): only what the user does
+    // counts.
     void watch(QWidget* field);
     void enableAll() const;
 

@@ -304,7 +304,9 @@ CREATE TABLE IF NOT EXISTS cadcliente (
   KEY ix_cliente_tel1 (tel1),
   KEY ix_cliente_tel2 (tel2),
   KEY ix_cliente_cidade (cidade, cliente),
-  KEY ix_cliente_municipio (codmunicipio)
+  KEY ix_cliente_municipio (codmunicipio),
+  -- a business line that a client uses is not deleted
+  KEY ix_cliente_ramo (CodRamo)
 ) ENGINE=InnoDB ROW_FORMAT=DYNAMIC DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 SET SESSION innodb_strict_mode = ON;
 
@@ -359,7 +361,10 @@ CREATE TABLE IF NOT EXISTS cadcontatos (
   -- tel1 is the duplicate check of the quick entry
   KEY ix_contatos_tel1 (tel1),
   KEY ix_contatos_cnpj (cnpj),
-  KEY ix_contatos_resp (codresponsavel)
+  KEY ix_contatos_resp (codresponsavel),
+  -- the list by stage, and each user's own list, in the order of the names
+  KEY ix_contatos_status (status, nome),
+  KEY ix_contatos_resp_nome (codresponsavel, nome)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Same definition the business-line register uses when it finds the table

@@ -6,9 +6,14 @@
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
 #include "clients/birthday.h"
+#include "clients/businesslines.h"
 #include "clients/clientregister.h"
 #include "clients/cnpjlookup.h"
 #include "finance/cashflowwindow.h"
+#include "clients/filesheet.h"
+#include "clients/orderview.h"
+#include "clients/prospectregister.h"
+#include "clients/quickprospect.h"
 #include "finance/changecalculator.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
@@ -55,6 +60,13 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmResponsaveis", [](const WindowSample& s) { Windows::open<TfrmResponsaveis>(&s.main, s.ticket); }},
         {"TfrmAtualizaCadCli", [](const WindowSample& s) { Windows::open<TfrmAtualizaCadCli>(&s.main, s.client); }},
         {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
+        {"TfrmFichaDeCliente",
+         [](const WindowSample& s) { Windows::open<TfrmFichaDeCliente>(&s.main, s.client.toLongLong()); }},
+        {"TfrmPedidoConsulta", [](const WindowSample& s) { Windows::open<TfrmPedidoConsulta>(&s.main, qint64(1001)); }},
+        {"TfrmPedidoConsulta2", [](const WindowSample& s) { Windows::open<TfrmPedidoConsulta2>(&s.main, qint64(1001)); }},
+        {"TfrmCadContatos", [](const WindowSample& s) { Windows::open<TfrmCadContatos>(&s.main); }},
+        {"TfrmContatosRapido", [](const WindowSample& s) { Windows::open<TfrmContatosRapido>(&s.main); }},
+        {"TfrmCadRamosAtiv", [](const WindowSample& s) { Windows::open<TfrmCadRamosAtiv>(&s.main); }},
         {"TfrmExceutor", [](const WindowSample& s) { Windows::open<TfrmExceutor>(&s.main); }},
         {"TfrmCalculaTroco", [](const WindowSample& s) { Windows::open<TfrmCalculaTroco>(&s.main); }},
         {"TfrmFluxoCaixaReal", [](const WindowSample& s) { Windows::open<TfrmFluxoCaixaReal>(&s.main); }},
