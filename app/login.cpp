@@ -97,8 +97,13 @@ TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
     connect(BitBtn1, &QPushButton::clicked, this, Command::guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Command::guarded([this] { BitBtn2Click(); }));
 
-    // A server that cannot be reached now is reported; the dialog stays, to try again once it is back.
-    Command::run([this] { setClockFromServer(); });
+    // A server that cannot be reached now is reported, once: a start that failed has told it already. The
+    // dialog stays, to try again once the server is back.
+    try {
+        setClockFromServer();
+    } catch (const std::exception& e) {
+        if (!main_.startFailed()) showFailure(e);
+    }
 }
 
 // The dialog's picture: the navy field with the program's name across it.

@@ -20,6 +20,7 @@ namespace {
 QString readCommandLine(int& argc, char** argv)
 {
     QCoreApplication terminal(argc, argv);
+    QtTranslations::install();
     QCommandLineParser options;
     options.setApplicationDescription("Atendimento, cadastros e financeiro da software house.");
     options.addHelpOption();

@@ -301,12 +301,7 @@ void TfrmPincipal::FormActivate()
 
 void TfrmPincipal::showLogin()
 {
-    // Without a login the program ends: a failure that keeps the dialog from showing ends it too. A start that
-    // could not reach the database has said so once; the login would only say it again on its own connection.
-    if (startFailed_) {
-        close();
-        return;
-    }
+    // Without a login the program ends: a failure that keeps the dialog from showing ends it too.
     int result = QDialog::Rejected;
     Command::run([&] { result = Windows::open<TLogin>(this, *this); });
     if (result != QDialog::Accepted) close();

@@ -28,6 +28,8 @@ public:
 
     // Written by the login.
     void setUser(const QString& codUsuario, const QString& login);
+    // The first show could not reach the database, and its box said so.
+    bool startFailed() const { return startFailed_; }
     void setGreeting(const QString& text);
     void setLogoffCaption(const QString& text);
     void setClientCountVisible(bool visible);

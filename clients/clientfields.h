@@ -13,8 +13,6 @@ inline const QString kFather = QStringLiteral("Filiação (Pai)");
 inline const QString kMother = QStringLiteral("Filiação (Mãe)");
 inline const QString kCredit = QStringLiteral("Análise de Crédito");
 inline const QString kNotes = QStringLiteral("Observações:");
-// A CNPJ as typed: twelve digits or capitals, then two digits (the alphanumeric CNPJ too).
-inline const QString kCnpjMask = QStringLiteral("!>aa.aaa.aaa/aaaa-99;1;_");
 
 const FieldTable& table();
 // Every column the register reads or writes: the table's, and those it sets by itself.

@@ -369,15 +369,6 @@ void TfrmCadClientes::checkRequiredFields()
     throw Refusal(missing->message, form().field<QWidget>(missing->field), MessageIcon::Information);
 }
 
-bool TfrmCadClientes::taxIdChanged(const QLineEdit* field, const QString& column) const
-{
-    // A row stored before (by another program, or with an id that is no longer valid) keeps its tax id as
-    // it is: only a typed one is checked, whatever its punctuation.
-    static const QRegularExpression nonDigits("\\D");
-    const QString typed = InputMask::stored(field).remove(nonDigits);
-    return state() == State::Insert ? !typed.isEmpty() : typed != record()->value(column).toString().remove(nonDigits);
-}
-
 void TfrmCadClientes::btnSalvarClick()
 {
     if (!editing()) return;

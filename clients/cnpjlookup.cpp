@@ -42,6 +42,9 @@ TfrmConsultaCNPJ::TfrmConsultaCNPJ(QWidget* owner, const QString& cnpj, TableRec
     Image1 = new QLabel(picture);
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignCenter);
+    QPixmap blank(1, 1);  // a picture's place, until the captcha comes
+    blank.fill(Qt::transparent);
+    Image1->setPixmap(blank);
     (new QVBoxLayout(picture))->addWidget(Image1);
 
     LabAtualizarCaptcha = new QPushButton("Atualizar Captcha", Panel2());

@@ -1,8 +1,8 @@
 #include "clients/prospectfields.h"
 
-#include "clients/clientfields.h"
 #include "clients/prospectsearch.h"
 #include "platform/inputmask.h"
+#include "platform/registermasks.h"
 
 namespace ProspectFields {
 namespace {
@@ -29,7 +29,7 @@ const FieldTable& table()
     static const FieldTable fields{
         {.name = "edtNome", .caption = "Nome da Empresa", .column = "nome", .textCase = Up, .maxLength = 40,
          .span = 2},
-        {.name = "edtCNPJ", .caption = "CNPJ", .column = "cnpj", .kind = Masked, .mask = ClientFields::kCnpjMask,
+        {.name = "edtCNPJ", .caption = "CNPJ", .column = "cnpj", .kind = Masked, .mask = InputMask::kCnpj,
          .col = 2},
         {.name = "lblDocumento", .kind = FieldKind::Label, .col = 3},
         {.name = "edtEndereco", .caption = "Endereço", .column = "endereco", .textCase = Up, .maxLength = 80,

@@ -144,6 +144,7 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole: return Format::display(r.value(column.field), column.mask);
         case Qt::EditRole: return r.value(column.field);
         case Qt::TextAlignmentRole: {
+            if (column.align != Qt::Alignment{}) return QVariant::fromValue(column.align | Qt::AlignVCenter);
             // Amounts and other numbers line up on their right.
             const QVariant v = r.value(column.field);
             const bool number = isNumber(v.metaType()) || (!column.mask.isEmpty() && v.canConvert<double>());
@@ -166,9 +167,6 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
             if (textColour_)
                 if (auto c = textColour_(r)) return *c;
             if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
-            return {};
-        case Qt::TextAlignmentRole:
-            if (column.align != Qt::Alignment{}) return QVariant::fromValue(column.align | Qt::AlignVCenter);
             return {};
         default: return {};
     }

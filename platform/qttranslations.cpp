@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 bool QtTranslations::install()
 {
-    static QTranslator* installed = nullptr;
+    // Owned by the application object: a later application (the windows' after the terminal's) loads again.
+    static QPointer<QTranslator> installed;
     if (installed) return true;
     auto* translator = new QTranslator(QCoreApplication::instance());
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);

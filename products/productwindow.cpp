@@ -133,14 +133,6 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
         // A refused search leaves the list it had.
         if (!answer.error.isEmpty()) throw DbError(answer.error, answer.nativeCode);
         panel_->rows()->load(answer.rows);
-        if (!columnsSized_ && !answer.rows.empty()) {
-            columnsSized_ = true;
-            grid_->resizeColumnsToContents();
-            // The description as wide as its longest text, up to two fifths of the screen.
-            if (const QScreen* shown = screen())
-                grid_->setColumnWidth(Descricao, std::min(grid_->columnWidth(Descricao),
-                                                          shown->availableGeometry().width() * 2 / 5));
-        }
     };
     connect(search_, &BackgroundQuery::busyChanged, this, [this] { searching_->setVisible(isSearching()); });
 

@@ -80,5 +80,4 @@ private:
     QPushButton* btnSair_;
     QTimer typingPause_;
     BackgroundQuery* search_;
-    bool columnsSized_ = false;
 };

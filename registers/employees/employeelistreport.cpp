@@ -50,8 +50,9 @@ PageDocument EmployeeListReport::compose(const QList<QSqlRecord>& employees)
             const Cell& c = kCells[i];
             const double top = c.line * kLineMm;
             const QString value = i < std::size(kFields) ? Format::display(row.value(kFields[i])) : phones(row);
-            // A caption wider than its room pushes its value to the right, inside the value's room.
-            const double valueMm = std::max(c.valueMm, c.labelMm + bold.widthMm(c.label) + 1);
+            // A caption wider than its room pushes its value to the right, inside the value's room; a millimetre
+            // to spare keeps the caption whole whatever the rounding of its measure.
+            const double valueMm = std::max(c.valueMm, c.labelMm + bold.widthMm(c.label) + 2);
             const double widthMm = c.valueMm + c.widthMm - valueMm;
             items << PageText{.rectMm = {c.labelMm, top, valueMm - c.labelMm - 1, kLineMm}, .text = c.label, .font = bold}
                   << PageText{.rectMm = {valueMm, top, widthMm, kLineMm}, .text = TextFit::cut(PageFont{}, value, widthMm)};

@@ -155,8 +155,12 @@ private:
             int need = header->sectionSizeHint(c);
             if (list && c < list->columns().size()) need = std::max(need, list->columns().at(c).width);
             for (int r = first; r <= last; ++r) {
-                const QString shown = model->index(r, c).data().toString();
-                const int cell = grid->fontMetrics().horizontalAdvance(shown) + margins;
+                const QModelIndex index = model->index(r, c);
+                const QString shown = index.data().toString();
+                // A row drawn in its own type (bold) is measured in it.
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics = font.isValid() ? QFontMetrics(qvariant_cast<QFont>(font)) : grid->fontMetrics();
+                const int cell = metrics.horizontalAdvance(shown) + margins;
                 need = std::max(need, cell);
                 if (WholeValue::isWhole(shown) && cell > width)
                     fault(QString("%1: %2 cut in column %3 (%4 < %5)").arg(name, shown, title).arg(width).arg(cell));
@@ -167,12 +171,14 @@ private:
     }
 };
 
-// Named labels the window fills (empty when it opens) get long values: an amount when they line up on their
+// Named labels the window fills (empty when it opens; a picture's label aside) get long values: an amount when they line up on their
 // right, else a long company name.
 void fillValueLabels(QWidget* window)
 {
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->objectName().isEmpty() || !label->text().isEmpty() || label->window() != window) continue;
+        if (label->objectName().isEmpty() || !label->text().isEmpty() || !label->pixmap().isNull() ||
+            label->window() != window)
+            continue;
         label->setText(label->alignment() & Qt::AlignRight ? kLongAmount : kLongName);
     }
 }

@@ -243,8 +243,7 @@ private slots:
         main->installEventFilter(&noActivation);
         const UnreachableServer unreachable(db->settingsFile());
         ScriptedMessages messages;
-        messages.expect(MessageIcon::Error, kUnreachable);  // the client list of the show step
-        messages.expect(MessageIcon::Error, kUnreachable);  // the server clock of the dialog
+        messages.expect(MessageIcon::Error, kUnreachable);  // the client list of the show step, and no more
         int asked = 0;
         Windows::setDriver([&](QDialog* d) {
             asked += qobject_cast<TLogin*>(d) != nullptr;
@@ -317,8 +316,7 @@ private slots:
     {
         const UnreachableServer unreachable(db->settingsFile());
         ScriptedMessages messages;
-        messages.expect(MessageIcon::Error, kUnreachable);  // the client list of the show step
-        messages.expect(MessageIcon::Error, kUnreachable);  // the server clock of the dialog
+        messages.expect(MessageIcon::Error, kUnreachable);  // the client list of the show step, and no more
         bool asked = false;
         Windows::setDriver([&](QDialog* d) {
             asked = qobject_cast<TLogin*>(d) != nullptr;

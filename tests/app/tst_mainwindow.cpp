@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(clients()->totalRows(), db->scalar("select count(*) from cadcliente").toInt());
         QCOMPARE(find<QLabel>("Label1")->text(), "Qtde: " + QString::number(clients()->totalRows()));
         QVERIFY(!find<QLabel>("Label1")->isHidden());
-        // Entries whose windows are not part of this build are there, disabled.
+        // The register entries open their windows.
         QVERIFY(find<QAction>("CadForncedor")->isEnabled());
-        QVERIFY(!find<QAction>("SpeedButton3")->isEnabled());
+        QVERIFY(find<QAction>("SpeedButton3")->isEnabled());
         QVERIFY(find<QAction>("CadFuncionario")->isEnabled());
         QCOMPARE(find<QToolButton>("btnSair")->text(), QString("Sair < F11 >"));
     }
@@ -215,7 +215,7 @@ private slots:
         }
         Windows::setDriver({});
         QCOMPARE(messages.shown().size(), 1);
-        QCOMPARE(logins, 0);
+        QCOMPARE(logins, 1);  // the login still comes, to try again once the server is back
         server.start();
     }
 

@@ -322,11 +322,11 @@ private slots:
     {
         ScriptedMessages messages;
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
-        messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
         TfrmCadClientes w(nullptr);
         click(&w, "btnNovo");
         messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
         typeAndLeave(&w, "edtCNPJ", "55566677700088");
+        messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
         fillAddress(&w);
         Sql::exec(Conn::MySqlDatabase1, "set session innodb_lock_wait_timeout = 1");
         {
@@ -401,6 +401,7 @@ private slots:
     {
         ScriptedMessages messages;
         messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
+        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
         TfrmCadClientes w(nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -169,7 +169,7 @@ private slots:
         messages.expect(MessageIcon::Warning, "A imagem do captcha não pôde ser lida.");
         click(&w, "LabAtualizarCaptcha");
         QVERIFY(messages.allAnswered());
-        QVERIFY(child<QLabel>(&w, "Image1")->pixmap().isNull());
+        QCOMPARE(child<QLabel>(&w, "Image1")->pixmap().size(), QSize(1, 1));  // still the empty place
     }
 
     void escapeLeavesTheRecordAsItWas()
