@@ -26,9 +26,10 @@ QList<RouteLine> SimpleDirections::lines(const QString& attribution) const
         // Past "Z" the letters go on as AA, AB... rather than into punctuation.
         QString letter;
         for (qsizetype n = w + 1; n > 0; n = (n - 1) / 26) letter.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+        // The address is plain text: only the service's distance may carry markup.
         QString text = letter + ": " + point.address;
-        if (!point.distance.isEmpty()) text += " [" + point.distance + "]";
-        out.append({withoutMarkup(text), point.steps.isEmpty() ? 0 : point.steps.first().id});
+        if (!point.distance.isEmpty()) text += " [" + withoutMarkup(point.distance) + "]";
+        out.append({text, point.steps.isEmpty() ? 0 : point.steps.first().id});
         for (qsizetype s = 0; s < point.steps.size(); ++s)
             out.append({"  " + QString::number(s + 1) + ": " + withoutMarkup(point.steps[s].description),
                         point.steps[s].id});

@@ -14,7 +14,7 @@ struct RouteStep {
 
 struct RouteWaypoint {
     QString latLng;
-    QString address;
+    QString address;   // plain text
     QString distance;  // may hold markup
     QString duration;
     QList<RouteStep> steps;

@@ -18,10 +18,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -63,7 +64,8 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     script_ = new DirectionsScript(directions_, services_.tiles, services_.attribution, this);
     script_->pageReady = [this] {
         pageReady_ = true;
-        Command::run([this] { btnDirectionsClick(); });
+        // Out of the page's call, so that the route's waits do not run inside it.
+        QTimer::singleShot(0, this, Command::guarded([this] { btnDirectionsClick(); }));
     };
     script_->listed = [this](const QString& attribution) { fillList(attribution); };
     host_->setExternal(script_);
@@ -101,18 +103,19 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     connect(ListBox1, &QListWidget::itemClicked, this, Command::guarded([this](QListWidgetItem* item) {
                 ListBox1Click(item);
             }));
-    // The keys act wherever the focus is in the window.
-    const auto key = [this](QKeySequence seq, QPushButton* target) {
-        connect(new QShortcut(seq, this), &QShortcut::activated, target, &QPushButton::click);
-    };
-    key(Qt::Key_F5, btnDirections);
-    key(Qt::Key_F3, btnImprimir);
-
     resize(1200, 680);
     host_->loadHtml(MapPage::html(), MapPage::baseUrl());
 }
 
 TfrmDirections::~TfrmDirections() = default;
+
+void TfrmDirections::keyPressEvent(QKeyEvent* event)
+{
+    // The keys reach the window from the list, the buttons and the map alike.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) btnDirections->click();
+    else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) btnImprimir->click();
+    else QDialog::keyPressEvent(event);
+}
 
 void TfrmDirections::btnDirectionsClick()
 {
@@ -132,7 +135,8 @@ void TfrmDirections::btnDirectionsClick()
     if (from.isEmpty()) throw std::runtime_error("O endereço da empresa não está cadastrado.");
     if (to.isEmpty()) throw std::runtime_error("O cliente não tem endereço cadastrado.");
 
-    RouteService service(services_);
+    // The services' addresses as the settings have them now.
+    RouteService service(MapServices::fromSettings());
     const RouteText::Place start = place(0, from, service, this);
     const RouteText::Place end = place(client, to, service, this);
     const QByteArray answer = NetworkWait::run<QByteArray>(this, [&] { return service.route(start, end); },
@@ -142,7 +146,7 @@ void TfrmDirections::btnDirectionsClick()
     destination_ = to;
     distance_ = route["distance"].toString();
     duration_ = route["duration"].toString();
-    emit script_->routeReady(QString::fromUtf8(QJsonDocument(route).toJson(QJsonDocument::Compact)));
+    if (script_) emit script_->routeReady(QString::fromUtf8(QJsonDocument(route).toJson(QJsonDocument::Compact)));
 }
 
 void TfrmDirections::fillList(const QString& attribution)
@@ -158,7 +162,7 @@ void TfrmDirections::fillList(const QString& attribution)
 void TfrmDirections::ListBox1Click(QListWidgetItem* item)
 {
     const QString target = directions_.zoomTarget(item->data(Qt::UserRole).toInt());
-    if (!target.isEmpty()) emit script_->zoomTo(target);
+    if (!target.isEmpty() && script_) emit script_->zoomTo(target);
 }
 
 QString TfrmDirections::pictureFolder()

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
 
 class BrowserHost;
 class DirectionsScript;
@@ -40,6 +41,9 @@ public:
     // The folder the map's picture is saved in: [maps] picture_folder, or the program's data folder.
     static QString pictureFolder();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fillList(const QString& attribution);
 
@@ -47,7 +51,7 @@ private:
     SimpleDirections directions_;
     QWebEngineView* WebBrowser1;
     BrowserHost* host_;
-    DirectionsScript* script_;
+    QPointer<DirectionsScript> script_;  // the page could delete it
     QSplitter* splitter_;
     QWidget* pnlRight;
     QListWidget* ListBox1;

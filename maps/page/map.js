@@ -41,12 +41,17 @@ function showMapBlowup(latLng) {
     map.setView(point(latLng), 17);
 }
 
-window.addEventListener('externalready', function () {
+function start() {
     var ext = window.external;
-    if (!ext) return;
+    if (!ext || !ext.PageReady || start.done) return;
+    start.done = true;
     var layer = L.tileLayer(ext.tiles, { maxZoom: 19, attribution: ext.attribution });
     L.control.layers({ 'Mapa': layer.addTo(map) }).addTo(map);
     ext.routeReady.connect(drawRoute);
     ext.zoomTo.connect(showMapBlowup);
     ext.PageReady();
-});
+}
+
+// The channel may be ready before or after this script runs.
+start();
+window.addEventListener('externalready', start);

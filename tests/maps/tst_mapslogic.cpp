@@ -72,7 +72,7 @@ private slots:
     {
         SimpleDirections d;
         fill(d);
-        const QList<RouteLine> expected{{"A: Rua A, 10 São Paulo [12,3 km]", 1},
+        const QList<RouteLine> expected{{"A: Rua A, 10 <b>São Paulo</b> [12,3 km]", 1},
                                         {"  1: Siga para o leste", 1},
                                         {"  2: Vire agrave; esquerda", 2},
                                         {"B: Rua B, 20", 0},
