@@ -4,6 +4,7 @@
 #include "maps/browserhost.h"
 #include "maps/directionsscript.h"
 #include "maps/mappage.h"
+#include "maps/widgetwrappers.h"
 #include "platform/command.h"
 #include "platform/connections.h"
 #include "platform/session.h"
@@ -46,6 +47,7 @@ RouteText::Place place(int client, const QString& address, RouteService& service
 
 TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapServices::fromSettings())
 {
+    registerWidgetWrappers();
     setObjectName("frmDirections");
     setWindowTitle("Vizualizar Rota");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

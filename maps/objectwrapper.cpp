@@ -75,9 +75,13 @@ QVariant ObjectWrapper::Get(const QString& name)
     if (const int own = propertyIndex(this, name, true); own >= 0) return crossing(metaObject()->property(own).read(this));
     if (const int index = propertyIndex(wrapped_, name); index >= 0)
         return crossing(wrapped_->metaObject()->property(index).read(wrapped_));
-    if (wrapped_ && !name.isEmpty())
-        if (QObject* child = wrapped_->findChild<QObject*>(name)) return crossing(QVariant::fromValue(child));
+    if (QObject* child = name.isEmpty() ? nullptr : namedChild(name)) return crossing(QVariant::fromValue(child));
     return {};
+}
+
+QObject* ObjectWrapper::namedChild(const QString& name) const
+{
+    return wrapped_ ? wrapped_->findChild<QObject*>(name) : nullptr;
 }
 
 bool ObjectWrapper::Set(const QString& name, const QVariant& value)

@@ -32,6 +32,9 @@ public:
     QVariant crossing(const QVariant& value);
 
 protected:
+    // The wrapped object's own object of that name, for Get.
+    virtual QObject* namedChild(const QString& name) const;
+
     QPointer<QObject> wrapped_;
 };
 

@@ -2,7 +2,9 @@
 // the house to a client fills the list, a click zooms, a second route replaces the list, an address with
 // quotes and markup is just an address, the geocoder is asked once per address, a dead route service is told,
 // and the map's picture is saved and printed.
+#include "maps/classmap.h"
 #include "maps/directionswindow.h"
+#include "maps/widgetwrappers.h"
 #include "platform/connections.h"
 #include "platform/http.h"
 #include "platform/messages.h"
@@ -199,6 +201,29 @@ private slots:
         QVERIFY(printed->findText("2: Vire à esquerda na Avenida Paulista"));
         QVERIFY(printed->findText("OpenStreetMap"));
         QCOMPARE(printed->pages.first().all<PagePicture>().size(), 1);
+    }
+
+    void widgetsReachScriptsThroughTheirWrappers()
+    {
+        auto* app = qobject_cast<ObjectWrapper*>(wrapThrough(ClassMap::instance(), qApp, window.get()));
+        QVERIFY(qobject_cast<ApplicationWrapper*>(app));
+        auto* form = qobject_cast<ObjectWrapper*>(app->Get("frmDirections").value<QObject*>());
+        QVERIFY(qobject_cast<ControlWrapper*>(form));
+        QCOMPARE(form->Get("Text").toString(), QString("Vizualizar Rota"));
+        auto* listBox = qobject_cast<ListBoxWrapper*>(form->Get("ListBox1").value<QObject*>());
+        QVERIFY(listBox);
+        QCOMPARE(listBox->Get("Count").toInt(), list()->count());
+        QCOMPARE(listBox->Call("GetStrings", {4}).toString(), list()->item(4)->text());
+        auto* button = qobject_cast<ControlWrapper*>(form->Get("btnDirections").value<QObject*>());
+        QCOMPARE(button->Get("Text").toString(), QString("Atualizar [F5]"));
+        QCOMPARE(button->Get("ClassName").toString(), QString("QPushButton"));
+        try {
+            ApplicationWrapper wrong(window.get());
+            QFAIL("an application wrapper around a window");
+        } catch (const ClassMapError& e) {
+            QCOMPARE(QString(e.what()),
+                     QString("Automation wrapper for the Application can only be created with a TApplication"));
+        }
     }
 
     void aDeadRouteServiceIsTold()
