@@ -327,8 +327,9 @@ void TfrmCadClientes::stateShown()
         form().field<QWidget>(name)->setEnabled(false);
     for (QToolButton* b : operatorButtons_) b->setEnabled(edit);
     btnFornecedor->setEnabled(edit);
-    // The file sheet is of a client already written: not while a new one is typed.
+    // The file sheet and the route are of a client already written: not while a new one is typed.
     sbFiaCliente1->setEnabled(state() == State::Browse || state() == State::Edit);
+    bntVer->setEnabled(sbFiaCliente1->isEnabled());
 }
 
 QVariantMap TfrmCadClientes::defaults()

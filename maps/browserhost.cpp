@@ -82,7 +82,7 @@ BrowserHost::BrowserHost(QWebEngineView* view)
     auto* profile = new QWebEngineProfile(this);
     allowed_ = new AllowedRequests(profile);
     profile->setUrlRequestInterceptor(allowed_);
-    page_ = new LoggedPage(profile, view);
+    page_ = new LoggedPage(profile, this);
     QWebEngineSettings* s = page_->settings();
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -100,8 +100,7 @@ BrowserHost::BrowserHost(QWebEngineView* view)
 
 BrowserHost::~BrowserHost()
 {
-    // The page goes before its profile.
-    if (view_) view_->setPage(nullptr);
+    // The page goes before its profile (the view has let it go by now: the host is the view's child).
     delete page_;
 }
 

@@ -85,6 +85,9 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     ListBox1->setObjectName("ListBox1");
     ListBox1->setWordWrap(true);
     right->addWidget(ListBox1, 1);
+    lblTotais = new QLabel(pnlRight);
+    lblTotais->setObjectName("lblTotais");
+    right->addWidget(lblTotais);
     const auto button = [&](const char* name, const QString& text) {
         auto* b = new QPushButton(text, pnlRight);
         b->setObjectName(name);
@@ -153,6 +156,7 @@ void TfrmDirections::btnDirectionsClick()
 
 void TfrmDirections::fillList(const QString& attribution)
 {
+    lblTotais->setText(QString("Distância: %1    Duração: %2").arg(distance_, duration_));
     ListBox1->clear();
     for (const RouteLine& line : directions_.lines(attribution)) {
         auto* item = new QListWidgetItem(line.text, ListBox1);

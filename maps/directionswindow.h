@@ -55,6 +55,7 @@ private:
     QSplitter* splitter_;
     QWidget* pnlRight;
     QListWidget* ListBox1;
+    QLabel* lblTotais;
     QPushButton* btnDirections;
     QPushButton* btnSAIR;
     QPushButton* btnImprimir;

@@ -2,6 +2,7 @@
 // the house to a client fills the list, a click zooms, a second route replaces the list, an address with
 // quotes and markup is just an address, the geocoder is asked once per address, a dead route service is told,
 // and the map's picture is saved and printed.
+#include "maps/browserhost.h"
 #include "maps/classmap.h"
 #include "maps/directionswindow.h"
 #include "maps/widgetwrappers.h"
@@ -20,8 +21,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
@@ -123,6 +126,7 @@ private slots:
             " ** \u00a9 colaboradores do OpenStreetMap | Rotas: OSRM ** "};
         QCOMPARE(lines(list()), expected);
         QCOMPARE(list()->item(0)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(window->findChild<QLabel*>("lblTotais")->text(), QString("Distância: 12,3 km    Duração: 25 min"));
         QCOMPARE(list()->item(4)->data(Qt::UserRole).toInt(), 0);
         const RouteWaypoint& start = window->directions().waypoints().first();
         QCOMPARE(start.duration, QString("25 min"));
@@ -134,6 +138,38 @@ private slots:
                                      .contains("OpenStreetMap"),
                                  10000);
         window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("tst_directions.png"));
+    }
+
+    void thePageReachesOnlyItsOwnFilesAndTheMap_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the tile service") << base + "/tiles/1/1/1.png" << "ok";
+        QTest::newRow("the library's own file") << "file:///usr/share/javascript/leaflet/leaflet.css" << "ok";
+        QTest::newRow("another web address") << QString(base).replace("127.0.0.1", "localhost") + "/asked" << "blocked";
+        QTest::newRow("another file") << "file:///etc/hostname" << "blocked";
+        QTest::newRow("beside the library") << "file:///usr/share/javascript/leaflet/../../../../etc/hostname" << "blocked";
+    }
+    void thePageReachesOnlyItsOwnFilesAndTheMap()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, answer);
+        // The address crosses as JSON text.
+        const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{address}).toJson(QJsonDocument::Compact));
+        evaluate(view(), "window.probe = 'wait'; var x = new XMLHttpRequest(); x.open('GET', " + literal +
+                             "[0]); x.onload = function () { window.probe = 'ok'; };"
+                             " x.onerror = function () { window.probe = 'blocked'; }; x.send(); 0");
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(view(), "window.probe").toString() != "wait", 10000);
+        QCOMPARE(evaluate(view(), "window.probe").toString(), answer);
+    }
+
+    void aScriptErrorStaysInThePage()
+    {
+        evaluate(view(), "window.external.NoSuchMethod(); 0");
+        evaluate(view(), "setTimeout(function () { throw new Error('no page error reaches the program'); }, 0); 0");
+        QTest::qWait(200);
+        QCOMPARE(evaluate(view(), "map.getZoom() > 0").toBool(), true);
+        QVERIFY(window->isVisible());
     }
 
     void aClickedStepZooms()
@@ -201,6 +237,25 @@ private slots:
         QVERIFY(printed->findText("2: Vire à esquerda na Avenida Paulista"));
         QVERIFY(printed->findText("OpenStreetMap"));
         QCOMPARE(printed->pages.first().all<PagePicture>().size(), 1);
+    }
+
+    void aPlainHostPublishesNothing()
+    {
+        QWebEngineView plain;
+        auto* host = new BrowserHost(&plain);
+        host->SelectionAllowed = false;
+        host->HostStyleSheet = "body { background: rgb(1, 2, 3); }";
+        QSignalSpy loaded(host, &BrowserHost::loadFinished);
+        host->loadHtml("<html><body><p>texto</p></body></html>", QUrl::fromLocalFile(pictures.path() + "/"));
+        QVERIFY(loaded.wait(20000));
+        QVERIFY(host->pageLoaded());
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(&plain, "String(window.external)").toString(), QString("null"), 10000);
+        QCOMPARE(evaluate(&plain, "getComputedStyle(document.body).userSelect").toString(), QString("none"));
+        QCOMPARE(evaluate(&plain, "getComputedStyle(document.body).backgroundColor").toString(), QString("rgb(1, 2, 3)"));
+        QCOMPARE(evaluate(&plain, "getComputedStyle(document.body).overflow").toString(), QString("visible"));
+        QCOMPARE(plain.contextMenuPolicy(), Qt::DefaultContextMenu);
+        // The route view's host: no scroll bars, no border.
+        QCOMPARE(evaluate(view(), "getComputedStyle(document.body).overflow").toString(), QString("hidden"));
     }
 
     void widgetsReachScriptsThroughTheirWrappers()
