@@ -98,9 +98,11 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     btnDirections = button("btnDirections", "Atualizar [F5]");
     btnImprimir = button("btnImprimir", "Imprimir [F3]");
     btnSAIR = button("btnSAIR", "Sair [ESC]");
-    splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({900, 320});
+    // The map takes what the window gains; the list keeps a reading width.
+    pnlRight->setMinimumWidth(300);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setSizes({880, 360});
 
     connect(btnDirections, &QPushButton::clicked, this, Command::guarded([this] { btnDirectionsClick(); }));
     connect(btnImprimir, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));

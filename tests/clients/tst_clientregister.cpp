@@ -581,6 +581,8 @@ private slots:
     void comoChegarOpensTheRouteOfTheClientShown()
     {
         QString opened;
+        ScriptedMessages messages;
+        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", true);
         Windows::setDriver([&](QDialog* d) {
             if (qobject_cast<TfrmDirections*>(d)) opened = d->windowTitle() + " " + Session::current().routeClientCode;
             return int(QDialog::Rejected);
@@ -595,6 +597,7 @@ private slots:
         click(&w, "btnNovo");
         QVERIFY(!child<QPushButton>(&w, "bntVer")->isEnabled());
         Windows::setDriver({});
+        QVERIFY(messages.unexpected().isEmpty());
     }
 
     // No to the question drops what was typed and leaves the client shown as stored, for browsing.
