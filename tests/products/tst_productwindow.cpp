@@ -249,6 +249,7 @@ private slots:
     {
         search(Descricao, "MOTO");
         QCOMPARE(listed(), (QStringList{"502", "501"}));
+        QCOMPARE(child<QLabel>(w.get(), "Label5")->text(), QString("02"));
         // The reference column shows a vehicle's chassis.
         QCOMPARE(child<DataGrid>(w.get(), "DBGrid1")->listModel()->value(1, "referencia").toString(),
                  QString("9C6KE0910KR000002"));
