@@ -87,6 +87,7 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     right->addWidget(ListBox1, 1);
     lblTotais = new QLabel(pnlRight);
     lblTotais->setObjectName("lblTotais");
+    lblTotais->setWordWrap(true);
     right->addWidget(lblTotais);
     const auto button = [&](const char* name, const QString& text) {
         auto* b = new QPushButton(text, pnlRight);
