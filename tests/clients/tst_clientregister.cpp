@@ -102,6 +102,15 @@ void fillAddress(TfrmCadClientes* w, const QString& municipality = "5002704")
     type(w, "edtBairro", "centro");
     type(w, "edtCep", "79002970");
 }
+
+// Novo, a company, and its CNPJ typed without the revenue service's look-up.
+void newCompanyClient(TfrmCadClientes* w, ScriptedMessages& messages, const QString& cnpj)
+{
+    messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
+    click(w, "btnNovo");
+    messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
+    typeAndLeave(w, "edtCNPJ", cnpj);
+}
 }  // namespace
 
 class TestClientRegister : public QObject {
@@ -321,11 +330,8 @@ private slots:
     void saveTakesTheTaxIdGuardInTurn()
     {
         ScriptedMessages messages;
-        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
         TfrmCadClientes w(nullptr);
-        click(&w, "btnNovo");
-        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
-        typeAndLeave(&w, "edtCNPJ", "55566677700088");
+        newCompanyClient(&w, messages, "55566677700088");
         messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
         fillAddress(&w);
         Sql::exec(Conn::MySqlDatabase1, "set session innodb_lock_wait_timeout = 1");
@@ -353,11 +359,8 @@ private slots:
                  "message_text = 'Deadlock found when trying to get lock; try restarting transaction'");
         const int guardTurns = db->scalar("select ifnull(sum(vezes), 0) from guardas").toInt();
         ScriptedMessages messages;
-        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
         TfrmCadClientes w(nullptr);
-        click(&w, "btnNovo");
-        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
-        typeAndLeave(&w, "edtCNPJ", "55566677700169");
+        newCompanyClient(&w, messages, "55566677700169");
         fillAddress(&w);
         messages.expect(MessageIcon::Error, "Outro usuário alterou os mesmos dados ao mesmo tempo. Tente novamente.");
         click(&w, "btnSalvar");
