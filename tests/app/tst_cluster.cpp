@@ -139,7 +139,7 @@ class TestCluster : public QObject {
                                   "select group_concat(cliente) from cadcliente where cnpj = ?", {cnpj})
                          .toString(),
                      QString("SEGUNDA ESTACAO"));
-        Connections::discard(Conn::DbRemoto);
+        Connections::closeAll();
     }
 
     // The node dies while the series is being written: afterwards the cluster holds none of its rows or all.
