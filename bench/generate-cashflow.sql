@@ -3,8 +3,7 @@
 -- tills open and closed, installment 0 among them, paid amounts that differ from the amount.
 SET NAMES utf8mb4;
 
-INSERT INTO cadfornec (codfornec, fornecedor, fantasia)
-  SELECT 20000 + seq, CONCAT('FORNECEDOR ', seq), CONCAT('FORN ', seq) FROM seq_1_to_500;
+-- The payables' 500 suppliers are among the large database's 50,000.
 INSERT INTO cadcontagerencial (codconta, descricao, despesa)
   SELECT 20000 + seq, CONCAT('CONTA ', seq), 'S' FROM seq_1_to_40;
 

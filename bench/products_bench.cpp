@@ -11,7 +11,10 @@
 #include "products/productquery.h"
 #include "products/productwindow.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,17 +28,25 @@ void waitFor(TfrmConsultaProdutos& w)
     while (w.isSearching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// The statement a search builds, run through the window beside the same statement drained bare.
-Bench::Action keystroke(const char* name, TfrmConsultaProdutos& w, const ProductQuery::Search& s)
+// The statement a search builds, run through the window beside the same statement drained bare. The mode is
+// chosen only when it changes (a new mode lists every product first, which is not the search timed); the runs
+// after the first find it chosen.
+Bench::Action keystroke(const char* name, TfrmConsultaProdutos& w, const ProductQuery::Search& s, Mode& chosen)
 {
     const ProductQuery::Statement built = ProductQuery::build(s);
     return {name,
-            [&w, s] {
-                w.findChild<QLineEdit*>("Edit1")->setText(s.text);
+            [&w, &chosen, s] {
                 w.findChild<QCheckBox*>("CheckBox4")->setChecked(s.availableVehiclesOnly);
                 w.findChild<QCheckBox*>("CheckBox1")->setChecked(s.stockOnly);
                 w.findChild<QCheckBox*>("CheckBox5")->setChecked(bool(s.brand));
-                w.RadioGroup1Click(int(s.mode));
+                if (s.brand) {
+                    auto* brands = w.findChild<QComboBox*>("DBLookupComboBox3");
+                    brands->setCurrentIndex(brands->findText(s.brand->name));
+                }
+                if (chosen != s.mode) {
+                    w.findChild<QButtonGroup*>()->button(int(s.mode))->click();
+                    chosen = s.mode;
+                }
                 w.findChild<QLineEdit*>("Edit1")->setText(s.text);
                 w.Edit1Change();
                 waitFor(w);
@@ -63,6 +74,7 @@ int main(int argc, char** argv)
                 Sql::scalar(Conn::UniConnection1, "select count(*) from pedidoitens").toLongLong());
     Session::current().codUsuario = "1";
     TfrmConsultaProdutos w(nullptr);
+    w.show();  // its grid measures what it shows, as on the user's screen
     waitFor(w);
 
     ProductQuery::Search brand = search(Mode::Descricao, "PASTILHA FREIO 01");
@@ -78,19 +90,20 @@ int main(int argc, char** argv)
                      " where pedido.numped = pedidoitens.numped and cadprod.codprod = pedidoitens.codprod"
                      " and pedidoitens.Estatistica = 'S' and cadprod.veiculo = 'S') and cadprod.excluido");
 
+    Mode chosen = Mode::Descricao;  // the window opens on it
     const std::vector<Bench::Action> actions{
-        keystroke("Descricao \"PASTILHA FREIO 0123\"", w, search(Mode::Descricao, "PASTILHA FREIO 0123")),
-        keystroke("Descricao \"9BW000000000015\" (chassis)", w, search(Mode::Descricao, "9BW000000000015")),
-        keystroke("Cod. Interno \"12345\"", w, search(Mode::CodInterno, "12345")),
-        keystroke("Cod. Fabricante \"NGK-0123\"", w, search(Mode::CodFabricante, "NGK-0123")),
-        keystroke("Cod. Barras \"7890000123\"", w, search(Mode::CodBarras, "7890000123")),
-        keystroke("Referencia \"REF1234\"", w, search(Mode::Referencia, "REF1234")),
-        keystroke("Aplicacao \"HILUX\" (a sixth of all)", w, search(Mode::Aplicacao, "HILUX")),
-        keystroke("Chassi \"0000001\"", w, search(Mode::Chassi, "0000001")),
-        keystroke("Renavan \"0003100\"", w, search(Mode::Renavan, "0003100")),
-        keystroke("Descricao \"PASTILHA\", available vehicles", w, search(Mode::Descricao, "PASTILHA", true)),
-        keystroke("every vehicle available (\"9BW\")", w, search(Mode::Descricao, "9BW", true)),
-        keystroke("brand MARCA 042", w, brand),
+        keystroke("Descricao \"PASTILHA FREIO 0123\"", w, search(Mode::Descricao, "PASTILHA FREIO 0123"), chosen),
+        keystroke("Descricao \"9BW000000000015\" (chassis)", w, search(Mode::Descricao, "9BW000000000015"), chosen),
+        keystroke("Cod. Interno \"12345\"", w, search(Mode::CodInterno, "12345"), chosen),
+        keystroke("Cod. Fabricante \"NGK-0123\"", w, search(Mode::CodFabricante, "NGK-0123"), chosen),
+        keystroke("Cod. Barras \"7890000123\"", w, search(Mode::CodBarras, "7890000123"), chosen),
+        keystroke("Referencia \"REF1234\"", w, search(Mode::Referencia, "REF1234"), chosen),
+        keystroke("Aplicacao \"HILUX\" (a sixth of all)", w, search(Mode::Aplicacao, "HILUX"), chosen),
+        keystroke("Chassi \"0000001\"", w, search(Mode::Chassi, "0000001"), chosen),
+        keystroke("Renavan \"0003100\"", w, search(Mode::Renavan, "0003100"), chosen),
+        keystroke("Descricao \"PASTILHA\", available vehicles", w, search(Mode::Descricao, "PASTILHA", true), chosen),
+        keystroke("every vehicle available (\"9BW\")", w, search(Mode::Descricao, "9BW", true), chosen),
+        keystroke("brand MARCA 042", w, brand, chosen),
         {"every product, available vehicles (bare)", {},
          [&] {
              const ProductQuery::Statement b = ProductQuery::build(allVehicles);
@@ -103,7 +116,9 @@ int main(int argc, char** argv)
     // Ten keys in a row, as the user types them.
     Settings::useFile(args.local);
     Bench::openLinks();
-    w.RadioGroup1Click(int(Mode::Descricao));
+    w.findChild<QCheckBox*>("CheckBox4")->setChecked(false);
+    w.findChild<QCheckBox*>("CheckBox5")->setChecked(false);
+    w.findChild<QButtonGroup*>()->button(int(Mode::Descricao))->click();
     waitFor(w);
     QLineEdit* field = w.findChild<QLineEdit*>("Edit1");
     QElapsedTimer t;

@@ -1,6 +1,7 @@
 #include "forms/searchpanel.h"
 
 #include "platform/command.h"
+#include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/lookupcombo.h"
 #include "platform/textcase.h"
@@ -195,7 +196,8 @@ void SearchPanel::setPicksWithoutRows(bool picks)
 
 void SearchPanel::showCount()
 {
-    count_->setText(QString::number(rows_->totalRows()));
+    const int rows = rows_->totalRows();
+    count_->setText(setup_.countMask.isEmpty() ? QString::number(rows) : Format::number(rows, setup_.countMask));
 }
 
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event)

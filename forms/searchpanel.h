@@ -82,6 +82,7 @@ struct SearchPanelSetup {
     std::optional<SearchFilterGroup> group = {};
     QList<SearchOption> options = {};
     QString countName = {};  // the count beside "Quantidade:"; no count without a name
+    QString countMask = {};  // the count's display mask ("00": two digits at least); none: the plain number
     QString gaugeName = "Gauge1";  // the export's progress bar, shown while an export runs
     // What an export lists before any search (e.g. every client); none: the current text and filters.
     std::optional<SearchStatement> beforeSearch = {};

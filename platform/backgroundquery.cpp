@@ -73,6 +73,7 @@ void BackgroundQuery::work()
         QMetaObject::invokeMethod(
             this, [self, shared] { if (self) self->deliver(std::move(*shared)); }, Qt::QueuedConnection);
     }
+    prepared_.reset();
     if (!QSqlDatabase::contains(connectionName_)) return;
     QSqlDatabase::database(connectionName_, false).close();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -84,13 +85,20 @@ BackgroundQuery::Answer BackgroundQuery::run(const Request& request)
     Answer answer;
     answer.request = request.number;
     try {
-        if (request.link != ownLinkFor_ && QSqlDatabase::contains(connectionName_))
+        if (request.link != ownLinkFor_ && QSqlDatabase::contains(connectionName_)) {
+            prepared_.reset();
             QSqlDatabase::database(connectionName_, false).close();
+        }
         ownLinkFor_ = request.link;
         QSqlDatabase db = Connections::openOwn(connectionName_, like_);
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        bool done = q.prepare(request.statement);
+        bool done = true;
+        if (!prepared_ || preparedText_ != request.statement) {
+            prepared_.emplace(db);
+            prepared_->setForwardOnly(true);
+            preparedText_ = request.statement;
+            done = prepared_->prepare(request.statement);
+        }
+        QSqlQuery& q = *prepared_;
         if (done) {
             for (int i = 0; i < request.values.size(); ++i) q.bindValue(i, request.values[i]);
             done = q.exec();
@@ -99,7 +107,7 @@ BackgroundQuery::Answer BackgroundQuery::run(const Request& request)
             const QSqlError e = q.lastError();
             answer.error = e.databaseText().isEmpty() ? e.text() : e.databaseText();
             answer.nativeCode = e.nativeErrorCode();
-            // A lost link is opened again at the next request.
+            prepared_.reset();  // prepared again next time, on a link opened again when this one was lost
             if (Connections::isLinkError(answer.nativeCode)) db.close();
             return answer;
         }

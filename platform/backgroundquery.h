@@ -12,6 +12,7 @@
 #include "platform/connections.h"
 
 #include <QObject>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
 #include <condition_variable>
@@ -67,5 +68,9 @@ private:
     bool stopping_ = false;
     bool busy_ = false;
     quint64 ownLinkFor_ = 0;  // the worker's: the link its connection was opened beside
+    // The worker's: the statement prepared last, run again with new values while its text stays the same
+    // (a search typed key by key), so each key costs no round trip for preparing.
+    std::optional<QSqlQuery> prepared_;
+    QString preparedText_;
     std::thread worker_;
 };

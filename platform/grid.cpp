@@ -121,7 +121,8 @@ bool DataGrid::holdsFreeText(int column) const
 
 void DataGrid::fitColumns()
 {
-    if (fitting_ || !model() || model()->columnCount() == 0) return;
+    // A hidden grid is fitted when it is shown: measured now, it would read up to a thousand rows a column.
+    if (fitting_ || !isVisible() || !model() || model()->columnCount() == 0) return;
     fitting_ = true;
     const int count = model()->columnCount();
     std::vector<int> widths(count);

@@ -102,6 +102,7 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
     s.searchesOnTyping = false;
     s.group = SearchFilterGroup{"RadioGroup1", "Filtros:", ProductQuery::modeTitles(), 4, 0, false};
     s.countName = "Label5";
+    s.countMask = "00";
     panel_ = new SearchPanel(s, [this](const QString&, const SearchFilters&) {
         const ProductQuery::Statement built = ProductQuery::build(currentSearch());
         return SearchStatement{built.from, built.values};

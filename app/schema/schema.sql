@@ -329,7 +329,7 @@ CREATE TABLE IF NOT EXISTS cadcontatos (
   tel3 VARCHAR(20),
   telcontato VARCHAR(20),
   codramoatv INT,
-  status VARCHAR(20),
+  status VARCHAR(30),
   responsavel VARCHAR(90),
   codresponsavel INT,
   dtcadastro DATE,

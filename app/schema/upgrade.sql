@@ -3,22 +3,29 @@
 -- column already as wide (or a table the database lacks) is left alone, a table already there is kept.
 -- Nullability, default and collation of the column are kept.
 
--- The municipality lookups write whole city names: the longest have 32 characters.
-SET @sql = (SELECT CONCAT('ALTER TABLE `', TABLE_NAME, '` MODIFY `', COLUMN_NAME, '` VARCHAR(40) COLLATE ',
-                          COLLATION_NAME, IF(IS_NULLABLE = 'NO', ' NOT NULL', ' NULL'),
-                          IF(COLUMN_DEFAULT IS NULL, '', CONCAT(' DEFAULT ', COLUMN_DEFAULT)))
-            FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = 'cadcliente'
-              AND LOWER(COLUMN_NAME) = 'cidade' AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH < 40);
-SET @sql = IFNULL(@sql, 'DO 0');
-PREPARE widen FROM @sql; EXECUTE widen; DEALLOCATE PREPARE widen;
+-- Widens a column to the given width when it is narrower, keeping its nullability, default and collation.
+DELIMITER //
+CREATE OR REPLACE PROCEDURE varnel_widen(tbl VARCHAR(64), col VARCHAR(64), width INT)
+BEGIN
+  SET @sql = (SELECT CONCAT('ALTER TABLE `', TABLE_NAME, '` MODIFY `', COLUMN_NAME, '` VARCHAR(', width, ') COLLATE ',
+                            COLLATION_NAME, IF(IS_NULLABLE = 'NO', ' NOT NULL', ' NULL'),
+                            IF(COLUMN_DEFAULT IS NULL, '', CONCAT(' DEFAULT ', COLUMN_DEFAULT)))
+              FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = tbl
+                AND LOWER(COLUMN_NAME) = col AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH < width);
+  IF @sql IS NOT NULL THEN
+    PREPARE widen FROM @sql;
+    EXECUTE widen;
+    DEALLOCATE PREPARE widen;
+  END IF;
+END//
+DELIMITER ;
 
-SET @sql = (SELECT CONCAT('ALTER TABLE `', TABLE_NAME, '` MODIFY `', COLUMN_NAME, '` VARCHAR(40) COLLATE ',
-                          COLLATION_NAME, IF(IS_NULLABLE = 'NO', ' NOT NULL', ' NULL'),
-                          IF(COLUMN_DEFAULT IS NULL, '', CONCAT(' DEFAULT ', COLUMN_DEFAULT)))
-            FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = 'cadfornec'
-              AND LOWER(COLUMN_NAME) = 'cidade' AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH < 40);
-SET @sql = IFNULL(@sql, 'DO 0');
-PREPARE widen FROM @sql; EXECUTE widen; DEALLOCATE PREPARE widen;
+-- The municipality lookups write whole city names: the longest have 32 characters.
+CALL varnel_widen('cadcliente', 'cidade', 40);
+CALL varnel_widen('cadfornec', 'cidade', 40);
+-- The longest prospect stage, "NAO ATENDE O TELEFONE", has 21 characters.
+CALL varnel_widen('cadcontatos', 'status', 30);
+DROP PROCEDURE varnel_widen;
 
 -- The guard rows of the saves that must not race another workstation.
 CREATE TABLE IF NOT EXISTS guardas (

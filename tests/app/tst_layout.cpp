@@ -41,7 +41,6 @@
 #include <functional>
 
 namespace {
-const QRect kAvailable(0, 0, 1366, 728);
 const QString kLongName = "COMERCIO DE MATERIAIS DE CONSTRUCAO E FERRAGENS BOA VISTA LTDA";  // 60 characters
 const QString kLongAmount = "9.876.543,21";
 
@@ -259,7 +258,7 @@ class TestLayout : public QObject {
 private slots:
     void initTestCase()
     {
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), kAvailable);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), kLaptopArea);
         QVERIFY(QtTranslations::install());
         db = std::make_unique<TestDatabase>("layout", true);
         Session::current().codUsuario = "1";
@@ -297,7 +296,7 @@ private slots:
     void mainWindowLooksFinished()
     {
         openMain();
-        QTRY_COMPARE(main->frameGeometry().size(), kAvailable.size());
+        QTRY_COMPARE(main->frameGeometry().size(), kLaptopArea.size());
         // The dashboard's tickets and the quick search's clients on screen.
         main->findChild<QPushButton*>("btnAtualizar")->click();
         QTest::keyClick(main->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
@@ -308,9 +307,7 @@ private slots:
 
     void everyWindowLooksFinished_data()
     {
-        QTest::addColumn<int>("entry");
-        for (int i = 0; i < int(windowCatalog().size()); ++i)
-            QTest::newRow(qPrintable(windowCatalog()[i].className)) << i;
+        addCatalogRows();
     }
     void everyWindowLooksFinished()
     {

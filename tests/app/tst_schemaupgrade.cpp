@@ -1,5 +1,6 @@
-// City columns hold the longest municipality names whole, and a database made with the narrower columns is
-// widened by the upgrade command, keeping each column's nullability and default, and unchanged when run again.
+// City columns hold the longest municipality names whole and a prospect its longest stage, and a database made
+// with the narrower columns is widened by the upgrade command, keeping each column's nullability and default,
+// and unchanged when run again.
 #include "platform/sql.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -20,12 +21,12 @@ class TestSchemaUpgrade : public QObject {
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    QString column(const QString& table) const
+    QString column(const QString& table, const QString& name = "cidade") const
     {
         return db->scalar("select concat(column_type, ' ', is_nullable, ' ', ifnull(column_default, '-'))"
                           " from information_schema.columns where table_schema = database() and table_name = ?"
-                          " and column_name = 'cidade'",
-                          {table})
+                          " and column_name = ?",
+                          {table, name})
             .toString();
     }
 
@@ -55,6 +56,13 @@ private slots:
         QCOMPARE(db->scalar("select cidade from cadfornec where codfornec = 1").toString(), city);
     }
 
+    void theLongestProspectStageFits()
+    {
+        db->exec("insert into cadcontatos (nome, status) values ('PADARIA', 'NAO ATENDE O TELEFONE')");
+        QCOMPARE(db->scalar("select status from cadcontatos where nome = 'PADARIA'").toString(),
+                 QString("NAO ATENDE O TELEFONE"));
+    }
+
     void narrowColumnsAreWidenedKeepingTheirRules()
     {
         db->exec("delete from cadcliente");
@@ -63,9 +71,12 @@ private slots:
         db->exec("set session innodb_strict_mode = 0");
         db->exec("alter table cadcliente modify cidade varchar(30) not null default 'CAMPO GRANDE'");
         db->exec("alter table cadfornec modify cidade varchar(30)");
+        db->exec("delete from cadcontatos");
+        db->exec("alter table cadcontatos modify status varchar(20)");
         upgrade();
         QCOMPARE(column("cadcliente"), "varchar(40) NO 'CAMPO GRANDE'");
         QCOMPARE(column("cadfornec"), "varchar(40) YES NULL");
+        QCOMPARE(column("cadcontatos", "status"), "varchar(30) YES NULL");
         upgrade();
         QCOMPARE(column("cadcliente"), "varchar(40) NO 'CAMPO GRANDE'");
     }

@@ -20,7 +20,6 @@
 #include <QTabWidget>
 
 namespace {
-const QRect kAvailable(0, 0, 1366, 728);
 
 QString where(const QWidget* w)
 {
@@ -41,14 +40,14 @@ void checkButtonsReachable(QWidget* window)
         for (QWidget* p = button->parentWidget(); p && p != window; p = p->parentWidget())
             if (auto* page = qobject_cast<QScrollArea*>(p)) page->ensureWidgetVisible(button, 0, 0);
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        QVERIFY2(kAvailable.contains(onScreen), qPrintable(where(button) + " in " + where(window)));
+        QVERIFY2(kLaptopArea.contains(onScreen), qPrintable(where(button) + " in " + where(window)));
     }
 }
 
 // The window and, page by page, every button of it.
 void checkFits(QWidget* window)
 {
-    QVERIFY2(kAvailable.contains(window->frameGeometry()), qPrintable(where(window)));
+    QVERIFY2(kLaptopArea.contains(window->frameGeometry()), qPrintable(where(window)));
     checkButtonsReachable(window);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(window)) continue;
@@ -72,7 +71,7 @@ class TestScreenFit : public QObject {
 private slots:
     void initTestCase()
     {
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), kAvailable);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), kLaptopArea);
         db = std::make_unique<TestDatabase>("screenfit", true);
         Session::current().codUsuario = "1";
         Session::current().loginUsuario = "ADMIN";
@@ -121,9 +120,9 @@ private slots:
         Settings::setValue("main_window/maximized", QVariant());
         openMain();
         QTRY_VERIFY(main->isMaximized());
-        QTRY_COMPARE(main->frameGeometry().size(), kAvailable.size());
+        QTRY_COMPARE(main->frameGeometry().size(), kLaptopArea.size());
         checkFits(main.get());
-        QVERIFY(kAvailable.contains(QRect(main->statusBar()->mapToGlobal(QPoint(0, 0)), main->statusBar()->size())));
+        QVERIFY(kLaptopArea.contains(QRect(main->statusBar()->mapToGlobal(QPoint(0, 0)), main->statusBar()->size())));
     }
 
     void mainWindowRemembersItsPlace()
@@ -150,9 +149,7 @@ private slots:
 
     void everyWindowFits_data()
     {
-        QTest::addColumn<int>("entry");
-        for (int i = 0; i < int(windowCatalog().size()); ++i)
-            QTest::newRow(qPrintable(windowCatalog()[i].className)) << i;
+        addCatalogRows();
     }
     void everyWindowFits()
     {

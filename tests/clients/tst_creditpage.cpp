@@ -5,6 +5,7 @@
 #include "clients/installmentlistmodel.h"
 #include "platform/grid.h"
 #include "reports/textreport.h"
+#include "tests/support/capturedreports.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
 #include "tests/clients/receivablefixture.h"
@@ -135,8 +136,8 @@ private slots:
     void printLeavingOutPostDatedCheques()
     {
         ScriptedMessages boxes;
-        QList<ComposedReport> printed;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { printed.append(r); });
+        CapturedReports captured;
+        const QList<ComposedReport>& printed = captured.reports;
         ClientCreditPage page;
         granted = 200000;
         page.setLimitSource([this] { return granted; });
@@ -144,7 +145,6 @@ private slots:
         child<QCheckBox>(&page, "CheckBox1")->setChecked(true);
         boxes.expectQuestion("Imprimir somente os títulos em aberto?", false);
         WindowTest::click(&page, "btnImprimir");
-        TextReport::setPresenter(previous);
         QVERIFY(boxes.allAnswered());
         QCOMPARE(printed.size(), 1);
         const ComposedReport& r = printed.first();
@@ -168,14 +168,13 @@ private slots:
     void printWithoutTheBoxAsksAndPrintsOpenOnly()
     {
         ScriptedMessages boxes;
-        QList<ComposedReport> printed;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { printed.append(r); });
+        CapturedReports captured;
+        const QList<ComposedReport>& printed = captured.reports;
         ClientCreditPage page;
         page.setLimitSource([] { return qint64(0); });
         page.load(1);
         boxes.expectQuestion("Imprimir somente os títulos em aberto?", true);
         WindowTest::click(&page, "btnImprimir");
-        TextReport::setPresenter(previous);
         QCOMPARE(printed.size(), 1);
         QVERIFY(!printed.first().find("Contas Receber Quitado:"));
         QVERIFY(printed.first().find("1.000,00"));

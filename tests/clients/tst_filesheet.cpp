@@ -11,6 +11,7 @@
 #include "platform/session.h"
 #include "reports/textreport.h"
 #include "tests/clients/receivablefixture.h"
+#include "tests/support/capturedreports.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -43,6 +44,19 @@ void pickClient(TfrmCadClientes* w, const QString& name)
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 0));
     QTest::keyClick(grid, Qt::Key_Return);
+}
+
+// The sheet of a client as "Imprimir" composes it, after the window has been worked by before.
+ComposedReport printedSheet(qint64 client, const std::function<void(TfrmFichaDeCliente&)>& before = {})
+{
+    CapturedReports captured;
+    {
+        TfrmFichaDeCliente w(nullptr, client);
+        if (before) before(w);
+        click(&w, "SpeedButton1");
+    }
+    if (captured.reports.size() != 1) qFatal("the sheet was printed %d times", int(captured.reports.size()));
+    return captured.reports.first();
 }
 }  // namespace
 
@@ -167,15 +181,7 @@ private slots:
 
     void thePrintBreaksInsideAnOrder()
     {
-        QList<ComposedReport> printed;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { printed.append(r); });
-        {
-            TfrmFichaDeCliente w(nullptr, kClient);
-            click(&w, "SpeedButton1");
-        }
-        TextReport::setPresenter(previous);
-        QCOMPARE(printed.size(), 1);
-        const ComposedReport& r = printed.first();
+        const ComposedReport r = printedSheet(kClient);
         QCOMPARE(r.pageCount(), 2);
         const ReportPage& first = r.pages.at(0);
         const ReportPage& second = r.pages.at(1);
@@ -207,19 +213,14 @@ private slots:
 
     void withARangeThePrintListsEveryOrderButOnlyItsItems()
     {
-        QList<ComposedReport> printed;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { printed.append(r); });
-        {
-            TfrmFichaDeCliente w(nullptr, kClient);
+        const ComposedReport r = printedSheet(kClient, [](TfrmFichaDeCliente& w) {
             child<QCheckBox>(&w, "CheckBox1")->click();
             type(&w, "MaskEdit1", "01032025");
             type(&w, "MaskEdit2", "31032025");
             click(&w, "btnPesquisar");
-            click(&w, "SpeedButton1");
-        }
-        TextReport::setPresenter(previous);
-        const ReportPage& page = printed.first().pages.at(0);
-        QCOMPARE(printed.first().pageCount(), 1);
+        });
+        const ReportPage& page = r.pages.at(0);
+        QCOMPARE(r.pageCount(), 1);
         QVERIFY(page.lineText(15).contains("Total Pedido:"));
         QVERIFY(page.lineText(16).contains("Pedido Nº: 95002"));
         QVERIFY(page.lineText(17).contains("Total Pedido:"));
@@ -232,15 +233,12 @@ private slots:
     {
         db->exec("insert into cadcliente (codcli, cliente, tipofj, cpf, rg) values (952, 'SEM PEDIDOS', 'F', "
                  "'529.982.247-25', '123456')");
-        QList<ComposedReport> printed;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { printed.append(r); });
-        {
-            TfrmFichaDeCliente w(nullptr, 952);
-            QVERIFY(child<QLabel>(&w, "DtProxVisita")->text().isEmpty());
-            click(&w, "SpeedButton1");
-        }
-        TextReport::setPresenter(previous);
-        const ReportPage& page = printed.first().pages.at(0);
+        bool noVisit = false;
+        const ComposedReport r = printedSheet(952, [&](TfrmFichaDeCliente& w) {
+            noVisit = child<QLabel>(&w, "DtProxVisita")->text().isEmpty();
+        });
+        QVERIFY(noVisit);
+        const ReportPage& page = r.pages.at(0);
         QVERIFY(page.lineText(7).contains("CPF.....: 529.982.247-25"));
         QVERIFY(page.lineText(11).startsWith("-----"));
         QVERIFY(page.lineText(12).contains("Qtde de Pedidos: 00"));

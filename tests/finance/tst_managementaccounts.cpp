@@ -12,6 +12,7 @@
 #include "platform/sql.h"
 #include "registers/lookups/lookups.h"
 #include "reports/textreport.h"
+#include "tests/support/capturedreports.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
@@ -41,15 +42,6 @@ void choose(TfrmCadastroContaGerencial* w, const QString& description)
     QTest::keyClick(grid, Qt::Key_Return);
 }
 
-struct CapturedReports {
-    QList<ComposedReport> reports;
-    TextReport::Presenter previous;
-    CapturedReports()
-    {
-        previous = TextReport::setPresenter([this](const ComposedReport& r) { reports.append(r); });
-    }
-    ~CapturedReports() { TextReport::setPresenter(previous); }
-};
 }  // namespace
 
 class TestManagementAccounts : public QObject {

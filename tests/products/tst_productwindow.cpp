@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "products/productwindow.h"
 #include "reports/textreport.h"
+#include "tests/support/capturedreports.h"
 #include "tests/support/functionkey.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
@@ -248,6 +249,7 @@ private slots:
     {
         search(Descricao, "MOTO");
         QCOMPARE(listed(), (QStringList{"502", "501"}));
+        QCOMPARE(child<QLabel>(w.get(), "Label5")->text(), QString("02"));
         // The reference column shows a vehicle's chassis.
         QCOMPARE(child<DataGrid>(w.get(), "DBGrid1")->listModel()->value(1, "referencia").toString(),
                  QString("9C6KE0910KR000002"));
@@ -377,10 +379,9 @@ private slots:
     void printsTwentyProductsInThreeLineBlocks()
     {
         search(Descricao, "IMPRESSAO");
-        QList<ComposedReport> reports;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { reports << r; });
+        CapturedReports captured;
+        const QList<ComposedReport>& reports = captured.reports;
         w->btnImprimirClick();
-        TextReport::setPresenter(previous);
         QCOMPARE(reports.size(), 1);
         const ComposedReport& r = reports.first();
         QCOMPARE(r.pageCount(), 2);

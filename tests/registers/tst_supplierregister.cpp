@@ -13,6 +13,7 @@
 #include "registers/suppliers/payablespage.h"
 #include "registers/suppliers/supplierregister.h"
 #include "reports/textreport.h"
+#include "tests/support/capturedreports.h"
 #include "tests/support/companyservices.h"
 #include "tests/support/registerbuttons.h"
 #include "tests/support/scriptedmessages.h"
@@ -416,13 +417,12 @@ private slots:
     {
         QFETCH(bool, openOnly);
         ScriptedMessages messages;
-        QList<ComposedReport> printed;
-        const auto previous = TextReport::setPresenter([&](const ComposedReport& r) { printed.append(r); });
+        CapturedReports captured;
+        QList<ComposedReport>& printed = captured.reports;
         W w(nullptr);
         pick(&w, "901");
         messages.expectQuestion("Imprimir somente os títulos em aberto?", openOnly);
         click(&w, "btnImprimir");
-        TextReport::setPresenter(previous);
         QCOMPARE(printed.size(), 1);
         const ReportPage& p = printed.first().pages.first();
         QCOMPARE(printed.first().settings.previewCaption, QString("Análise de Crédito do Fornecedor"));

@@ -7,6 +7,7 @@
 #include "reports/textreport.h"
 #include "platform/windows.h"
 #include "tests/reports/pdfpages.h"
+#include "tests/support/capturedreports.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
@@ -18,17 +19,6 @@
 #include <QTest>
 
 namespace {
-// A report whose close() keeps the composed pages instead of opening the preview.
-struct Captured {
-    QList<ComposedReport> reports;
-    TextReport::Presenter previous;
-    Captured()
-    {
-        previous = TextReport::setPresenter([this](const ComposedReport& r) { reports.append(r); });
-    }
-    ~Captured() { TextReport::setPresenter(previous); }
-};
-
 // The heading of the management accounts list on page N.
 void accountsHeading(TextReport& r, int page)
 {
@@ -45,7 +35,7 @@ void accountsHeading(TextReport& r, int page)
 // Prints n account lines from line 6 as the management accounts list does, 58 to a page.
 ComposedReport accountsReport(int n)
 {
-    Captured captured;
+    CapturedReports captured;
     TextReport r({.previewCaption = "Relação de Contas Gerenciais", .showProgress = true});
     r.onNewPage = [&](int page) { accountsHeading(r, page); };
     TfrmModelo::printLine = 6;
@@ -97,7 +87,7 @@ private slots:
 
     void alignment()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         r.print(1, 10, "abc");
         r.printRight(2, 96, "abc");
@@ -147,7 +137,7 @@ private slots:
         QFETCH(int, pitch);
         QFETCH(bool, expanded);
         QFETCH(double, columnsPerCharacter);
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         TextStyle style = TextStyle::cpi(pitch);
         if (expanded) style = style.expanded();
@@ -177,7 +167,7 @@ private slots:
 
     void numbersByMask()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         r.printNumber(11, 87, 1234.5, "##,##0.00");
         r.printNumber(12, 87, 0.0, "##,##0.00");
@@ -206,7 +196,7 @@ private slots:
 
     void totalPagesTokenOnThreePages()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         QList<int> events;
         r.onNewPage = [&](int page) {
@@ -239,7 +229,7 @@ private slots:
 
     void accentsStripped()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         r.print(1, 1, "Relação de Contas Gerenciais: São João, Conceição, ÀÉÎÕÜ çñ");
         r.print(2, 1, "Pedido Nº: 00012 #1 | D'ÁVILA");
@@ -252,7 +242,7 @@ private slots:
         // A decomposed letter (a plus a combining tilde) is one character wide.
         QCOMPARE(TextReport::foldAccents(QString("Sa") + QChar(0x0303) + "o"), QString("Sao"));
 
-        Captured kept;
+        CapturedReports kept;
         TextReport k({.stripAccents = false});
         k.print(1, 1, "São João");
         k.printRight(2, 96, QString("Sa") + QChar(0x0303) + "o");
@@ -263,7 +253,7 @@ private slots:
 
     void stylesAndColours()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         r.print(8, 1, "Contas Receber em Aberto:", TextStyle().expanded());
         r.print(9, 1, "Resumo:", TextStyle::cpi(12).bold());
@@ -280,7 +270,7 @@ private slots:
 
     void separatorIsTheSharedLine()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         r.printSeparator(7);
         r.close();
@@ -313,7 +303,7 @@ private slots:
     void productBlocksOfThreeLines()
     {
         // The product query: twenty products in three-line blocks from line 8; page 2 starts at line 6.
-        Captured captured;
+        CapturedReports captured;
         TextReport r({.marginsMm = {10, 10, 10, 10}, .previewCaption = "Lista de Produtos", .title = "Lista de Produtos"});
         r.onNewPage = [&](int page) {
             r.printCentered(1, 48, "Consulta de Produtos", TextStyle::cpi(12).bold());
@@ -344,7 +334,7 @@ private slots:
     void linesPastThePageGoOnTheNextSheets()
     {
         // The credit analysis starts no pages itself: its lines past 66 continue on the next sheet.
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         int events = 0;
         r.onNewPage = [&](int) { ++events; };
@@ -365,7 +355,7 @@ private slots:
 
     void closeComposesOnceAndEndsPrinting()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r;
         int headings = 0;
         r.onNewPage = [&](int) { ++headings; };
@@ -381,7 +371,7 @@ private slots:
     // A report about one subject names it, with the moment it was printed, at the head of every page.
     void subjectAndPrintingTimeHeadEveryPage()
     {
-        Captured captured;
+        CapturedReports captured;
         ReportSettings settings;
         settings.title = "Análise de Crédito";
         settings.subject = "Cliente: 12 - EMPRESA LTDA";
@@ -402,7 +392,7 @@ private slots:
     void gridIsLaidOutOnPaper()
     {
         // A4 inside margins of 10 mm is 190 by 277 mm: the 8 by 11 inch grid is scaled evenly to its width.
-        Captured captured;
+        CapturedReports captured;
         TextReport r({.title = "Lista de Produtos", .showProgress = true});
         r.onNewPage = [&](int page) { r.printRight(1, 96, QString("Página %1 de &page&").arg(page)); };
         r.open();
@@ -440,7 +430,7 @@ private slots:
     {
         // A page drawn at 100 dots per inch, the grid at its real size on letter paper without margins: column
         // c starts at (c - 1) / 12 inch.
-        Captured captured;
+        CapturedReports captured;
         TextReport r({.marginsMm = {0, 0, 0, 0}, .paper = QPageSize::Letter});
         r.print(10, 49, "MMMM", TextStyle::cpi(12));
         r.print(12, 49, "MMMM", TextStyle::cpi(17));
@@ -490,7 +480,7 @@ private slots:
 
     void pdfOfThreePages()
     {
-        Captured captured;
+        CapturedReports captured;
         TextReport r({.title = "Relação de Teste", .showProgress = false});
         r.onNewPage = [&](int page) { r.printRight(1, 96, QString("Página %1 de &page&").arg(page), TextStyle::cpi(20)); };
         r.open();

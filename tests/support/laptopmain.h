@@ -5,9 +5,13 @@
 #include "tests/support/strictapplication.h"
 
 #include <QFile>
+#include <QRect>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The area the laptop's screen leaves to windows.
+inline const QRect kLaptopArea(0, 0, 1366, 728);
 
 template <class TestClass>
 int runOnLaptopScreen(int argc, char** argv)

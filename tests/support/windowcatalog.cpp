@@ -102,6 +102,12 @@ const std::vector<CatalogWindow>& windowCatalog()
     return all;
 }
 
+void addCatalogRows()
+{
+    QTest::addColumn<int>("entry");
+    for (int i = 0; i < int(windowCatalog().size()); ++i) QTest::newRow(qPrintable(windowCatalog()[i].className)) << i;
+}
+
 std::unique_ptr<TfrmPincipal> showMainWindow()
 {
     Session::current().exibirLogin = "N";

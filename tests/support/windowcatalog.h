@@ -22,6 +22,8 @@ struct CatalogWindow {
 };
 
 const std::vector<CatalogWindow>& windowCatalog();
+// The rows of a test run once for every catalog window: the column "entry", each row named by its class.
+void addCatalogRows();
 
 class TestDatabase;
 class QDialog;

@@ -1,0 +1,66 @@
+// A statement run away from the window on the real server: a search typed key by key is prepared once on the
+// worker's connection and run again with each key's value; another statement is prepared anew; a refused
+// statement comes back as the answer's error and the next one still runs.
+#include "platform/backgroundquery.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+
+namespace {
+// Reads the worker's own session: how many statements it has prepared so far, whatever the value bound.
+const QString kPreparedSoFar = "select variable_value + 0 * ? from information_schema.session_status"
+                               " where variable_name = 'COM_STMT_PREPARE'";
+}  // namespace
+
+class TestBackgroundQuery : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<BackgroundQuery> query;
+    std::optional<BackgroundQuery::Answer> answer;
+
+    BackgroundQuery::Answer ask(const QString& statement, const QVariantList& values)
+    {
+        answer.reset();
+        query->submit(statement, values);
+        if (!QTest::qWaitFor([this] { return answer.has_value(); }, 20000)) qFatal("no answer");
+        return *answer;
+    }
+
+    int preparedSoFar(const QVariant& key)
+    {
+        const BackgroundQuery::Answer a = ask(kPreparedSoFar, {key});
+        if (!a.error.isEmpty() || a.rows.size() != 1) qFatal("%s", qPrintable(a.error));
+        return a.rows.front().value(0).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<TestDatabase>("backgroundquery");
+        query = std::make_unique<BackgroundQuery>(Conn::MySqlDatabase1);
+        query->onAnswer = [this](const BackgroundQuery::Answer& a) { answer = a; };
+    }
+    void cleanupTestCase() { query.reset(); }
+
+    void aStatementTypedKeyByKeyIsPreparedOnce()
+    {
+        const int first = preparedSoFar("P");
+        QCOMPARE(preparedSoFar("PA"), first);
+        QCOMPARE(preparedSoFar("PAS"), first);
+        // Another statement between them is prepared, and so is the first one after it.
+        QVERIFY(ask("select ? + 1", {1}).error.isEmpty());
+        QCOMPARE(preparedSoFar("PAST"), first + 2);
+    }
+
+    void aRefusedStatementIsTheAnswersErrorAndTheNextOneRuns()
+    {
+        const BackgroundQuery::Answer refused = ask("select * from no_such_table where x = ?", {1});
+        QVERIFY(refused.error.contains("no_such_table"));
+        QVERIFY(refused.rows.empty());
+        const BackgroundQuery::Answer next = ask("select ? * 2", {21});
+        QVERIFY(next.error.isEmpty());
+        QCOMPARE(next.rows.front().value(0).toInt(), 42);
+    }
+};
+
+VARNEL_TEST_MAIN(TestBackgroundQuery)
+#include "tst_backgroundquery.moc"
