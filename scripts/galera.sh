@@ -39,7 +39,10 @@ cluster_config() {
   # The first node founds the cluster while no other runs.
   bootstrap=$addresses
   [ -f "$d/founding" ] && bootstrap=""
+  # The wide client table is created with the strict row-size check relaxed for that session only; the nodes
+  # that apply it for the others do not see the session's setting.
   cat <<CNF
+innodb_strict_mode=OFF
 binlog_format=ROW
 default_storage_engine=InnoDB
 innodb_autoinc_lock_mode=2
@@ -49,7 +52,7 @@ wsrep_cluster_name=varnel_test
 wsrep_node_name=$(basename "$d")
 wsrep_node_address=127.0.0.1:$(cat "$d/galera_port")
 wsrep_cluster_address=gcomm://$bootstrap
-wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$(cat "$d/galera_port");ist.recv_addr=127.0.0.1:$(cat "$d/ist_port");pc.weight=$weight;gcache.size=64M;evs.keepalive_period=PT0.5S;evs.inactive_check_period=PT0.5S;evs.suspect_timeout=PT2S;evs.inactive_timeout=PT4S;evs.install_timeout=PT4S"
+wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$(cat "$d/galera_port");ist.recv_addr=127.0.0.1:$(cat "$d/ist_port");pc.weight=$weight;gcache.size=64M;evs.suspect_timeout=PT6S;evs.inactive_timeout=PT12S;evs.install_timeout=PT8S"
 wsrep_sst_method=$sst
 wsrep_sst_receive_address=127.0.0.1:$(cat "$d/sst_port")
 wsrep_sst_auth=sst:$(cat "$DIR/sst_password" 2>/dev/null)

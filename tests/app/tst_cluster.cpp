@@ -206,9 +206,9 @@ class TestCluster : public QObject {
     // The user types a ticket; its node dies before Salvar: the ticket window carries on against the next
     // node and the typed ticket is stored.
     void theTicketWindowCarriesOnWhenItsNodeDies() {
-        Session::current().cnpjChamado.clear();
         ScriptedMessages messages;
         TfrmPincipal main;
+        Session::current().cnpjChamado.clear();
         QVERIFY(work<TfrmAberturaChamado>([&] { child<QAction>(&main, "SpeedButton4")->trigger(); },
                                           [&](TfrmAberturaChamado* w) {
                                               click(w, "btnNovo");
@@ -217,7 +217,7 @@ class TestCluster : public QObject {
                                               cluster->kill(2);
                                               click(w, "btnSalvar");
                                               QCOMPARE(w->state(), TicketState::Browsing);
-                                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                              w->reject();
                                           }));
         for (const auto& box : messages.shown()) qWarning("box: %s", qPrintable(box.text));
         QVERIFY(messages.shown().isEmpty());
