@@ -81,7 +81,7 @@ void TfrmCadRamosAtiv::createTableWhenMissing()
     try {
         Sql::exec(kConn,
                   "create table if not exists cadramosativ (CodRamo int(11) not null auto_increment, "
-                  "Ramo varchar(30) default null, primary key (CodRamo)) engine=MyISAM default charset=latin1");
+                  "Ramo varchar(30) default null, primary key (CodRamo)) engine=InnoDB default charset=latin1");
     } catch (const std::exception&) {
     }
 }

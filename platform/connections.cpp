@@ -1,11 +1,15 @@
 #include "platform/connections.h"
 
 #include "platform/dberror.h"
+#include "platform/dbservers.h"
 #include "platform/dbtls.h"
 #include "platform/settings.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QStringList>
+#include <atomic>
+#include <optional>
 
 namespace {
 const QString kSystemAuthorities = "/etc/ssl/certs";
@@ -56,26 +60,75 @@ QString refusal(const QSqlError& e, const DatabaseSettings& s)
     return reason + " A conexão foi recusada (" + text + ").";
 }
 
-void openOrThrow(QSqlDatabase& db, const DatabaseSettings& s)
+QList<DbServer> serversOf(const DatabaseSettings& s)
 {
-    if (db.open()) return;
-    const QSqlError e = db.lastError();
-    throw DbError(refusal(e, s), e.nativeErrorCode());
+    QString error;
+    const QString ports = s.ports.isEmpty() ? QString::number(s.port) : s.ports;
+    const QList<DbServer> servers = DbServers::parse(s.host, ports, &error);
+    if (servers.isEmpty()) throw DbError(error);
+    return servers;
 }
+
+// Opens db on the first server that answers, beginning with the one at index first and going round the list;
+// the index of the server it opened on. A server that answers and refuses (the account, the database, TLS)
+// would refuse on every node alike: that refusal stops the round. When none answers, the first one's words.
+int openOnAny(QSqlDatabase& db, Conn conn, const DatabaseSettings& s, int first)
+{
+    const QList<DbServer> servers = serversOf(s);
+    std::optional<DbError> unanswered;
+    for (int i = 0; i < servers.size(); ++i) {
+        const int at = (first + i) % servers.size();
+        DatabaseSettings one = s;
+        one.host = servers[at].host;
+        one.port = servers[at].port;
+        configure(db, conn, one);
+        if (db.open()) return at;
+        const QSqlError e = db.lastError();
+        DbError failure(refusal(e, one), e.nativeErrorCode());
+        if (!Connections::isLinkError(e.nativeErrorCode())) throw failure;
+        if (!unanswered) unanswered = failure;
+    }
+    throw *unanswered;
+}
+
+// The server every connection opens on first: the one that answered last. A link lost there moves it on to
+// the next one, so that a cluster node that died is left for the next that answers. Background workers open
+// their own connections from other threads.
+std::atomic<int> preferred{0};
+int serverOf[3] = {-1, -1, -1};
+QString announced;
 
 quint64 links[3] = {};
 quint64 linksOpened = 0;
 
-// The named connection opened with the settings of conn; whether it had to be opened.
-bool openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
+// The named connection opened with the settings of conn; the index of the server it opened on, or -1 when it
+// was open already.
+int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
 {
     db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
                                           : QSqlDatabase::addDatabase("QMYSQL", connName);
-    if (db.isOpen()) return false;
+    if (db.isOpen()) return -1;
     const DatabaseSettings s = Settings::database();
-    configure(db, conn, s);
-    openOrThrow(db, s);
-    return true;
+    const int at = openOnAny(db, conn, s, preferred.load());
+    preferred = at;
+    return at;
+}
+
+// The log names the server the program works on, each time that changes.
+void announce(const QSqlDatabase& db)
+{
+    const QString server = DbServer{db.hostName(), db.port()}.label();
+    if (server == announced) return;
+    announced = server;
+    qInfo().noquote() << "Servidor de banco de dados em uso:" << server;
+}
+
+void close(Conn conn)
+{
+    const QString connName = Connections::name(conn);
+    if (QSqlDatabase::contains(connName)) QSqlDatabase::database(connName, false).close();
+    links[int(conn)] = 0;
+    serverOf[int(conn)] = -1;
 }
 }  // namespace
 
@@ -92,7 +145,11 @@ QString Connections::name(Conn conn)
 QSqlDatabase Connections::open(Conn conn)
 {
     QSqlDatabase db;
-    if (openNamed(db, name(conn), conn)) links[int(conn)] = ++linksOpened;
+    if (const int at = openNamed(db, name(conn), conn); at >= 0) {
+        links[int(conn)] = ++linksOpened;
+        serverOf[int(conn)] = at;
+        announce(db);
+    }
     return db;
 }
 
@@ -110,21 +167,20 @@ void Connections::probe(const DatabaseSettings& settings)
         ~Removal() { QSqlDatabase::removeDatabase(kProbe); }
     } removal;
     QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", kProbe);
-    configure(db, Conn::UniConnection1, settings);
-    openOrThrow(db, settings);
+    openOnAny(db, Conn::UniConnection1, settings, 0);
     db.close();
 }
 
 void Connections::discard(Conn conn)
 {
-    const QString connName = name(conn);
-    if (QSqlDatabase::contains(connName)) QSqlDatabase::database(connName, false).close();
-    links[int(conn)] = 0;
+    // Unless another connection has moved on already, the next opening begins with the next server.
+    if (int at = serverOf[int(conn)]; at >= 0) preferred.compare_exchange_strong(at, at + 1);
+    close(conn);
 }
 
 void Connections::closeAll()
 {
-    for (Conn c : {Conn::UniConnection1, Conn::MySqlDatabase1, Conn::DbRemoto}) discard(c);
+    for (Conn c : {Conn::UniConnection1, Conn::MySqlDatabase1, Conn::DbRemoto}) close(c);
 }
 
 bool Connections::isOpen(Conn conn)
@@ -136,8 +192,9 @@ bool Connections::isOpen(Conn conn)
 bool Connections::isLinkError(const QString& nativeCode)
 {
     // CR_CONNECTION_ERROR, CR_CONN_HOST_ERROR, CR_SERVER_GONE_ERROR, CR_SERVER_LOST, CR_SERVER_LOST_EXTENDED,
-    // and the server's own "connection was killed" / idle disconnect.
-    static const QStringList codes{"2002", "2003", "2006", "2013", "2055", "1927", "4031"};
+    // the server's own "connection was killed" / idle disconnect, and a cluster node cut off from the working
+    // cluster (it refuses every statement: the next node takes over).
+    static const QStringList codes{"2002", "2003", "2006", "2013", "2055", "1927", "4031", "1047"};
     return codes.contains(nativeCode);
 }
 

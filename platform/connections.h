@@ -1,7 +1,8 @@
 #pragma once
 // The program's three named database connections. All reach the same database with the account of the
 // settings file; each is opened on its first statement and opened again after the link was lost, so the
-// next command works once the server is back.
+// next command works once the server is back. When the settings name several servers (the nodes of a
+// cluster), a connection opens on the first that answers, and a lost link opens again on the next one.
 #include <QSqlDatabase>
 #include <QString>
 

@@ -24,9 +24,11 @@ void restrictToOwner(const QString& file)
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// An INI value with commas in it ("db1,db2,db3") comes back as a list: it is read as the text it was written.
 QString str(const std::unique_ptr<QSettings>& s, const char* key, const QString& fallback = {})
 {
-    return s->value(QLatin1String(key), fallback).toString();
+    const QVariant v = s->value(QLatin1String(key), fallback);
+    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
 }
 
 // A limit of zero or less would mean no limit at all to the network library: the default stands instead.
@@ -90,7 +92,8 @@ DatabaseSettings Settings::database()
     const auto s = open();
     DatabaseSettings d;
     d.host = str(s, "database/host", "localhost");
-    d.port = s->value("database/port", 3306).toInt();
+    d.ports = str(s, "database/port", "3306");
+    d.port = d.ports.section(',', 0, 0).trimmed().toInt();
     d.socket = str(s, "database/socket");
     d.name = str(s, "database/name", "varnel");
     d.user = str(s, "database/user", "varnel");

@@ -8,8 +8,11 @@
 #include <utility>
 
 struct DatabaseSettings {
+    // One server, or the nodes of a cluster in the order they are tried ("db1,db2,db3"): ports then holds one
+    // port for all or one each ("3306,3307,3308"), and port is the first (see dbservers.h).
     QString host;
     int port = 3306;
+    QString ports;
     QString socket;
     QString name;
     QString user;

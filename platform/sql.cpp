@@ -1,6 +1,7 @@
 #include "platform/sql.h"
 
 #include "platform/dberror.h"
+#include "platform/sqlfailure.h"
 #include "platform/sqlstatements.h"
 #include "platform/sqltransaction.h"
 
@@ -9,11 +10,6 @@
 #include <QSqlError>
 
 namespace {
-DbError errorOf(const QSqlError& e)
-{
-    return DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
-}
-
 enum class Outcome { Done, NotRun, Failed };
 
 // The driver resets a prepared statement on the server before every execution; a link found dead then has
@@ -69,12 +65,15 @@ QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, b
             SqlStatements::forget(conn);
             continue;
         }
-        if (!Connections::isLinkError(e.nativeErrorCode())) throw errorOf(e);
+        if (!Connections::isLinkError(e.nativeErrorCode())) throw SqlFailure::of(e);
         // Closed first: statements of a closed link are let go without a word to the dead server.
         Connections::discard(conn);
         SqlStatements::forget(conn);
-        const bool notRun = outcome == Outcome::NotRun || e.nativeErrorCode() == "2006";
-        if (attempt > 0 || !notRun || SqlTransaction::isOpen(conn)) throw errorOf(e);
+        // 2006: the link was gone before the statement left; 1047: a cluster node that is not part of the
+        // working cluster refuses every statement before running it.
+        const bool notRun =
+            outcome == Outcome::NotRun || e.nativeErrorCode() == "2006" || e.nativeErrorCode() == "1047";
+        if (attempt > 0 || !notRun || SqlTransaction::isOpen(conn)) throw SqlFailure::of(e);
     }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sqltransaction.h"
 
 #include "platform/dberror.h"
+#include "platform/sqlfailure.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -12,11 +13,6 @@ QSet<Conn>& openOn()
     static QSet<Conn> conns;
     return conns;
 }
-
-DbError failure(const QSqlError& e)
-{
-    return DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
-}
 }  // namespace
 
 SqlTransaction::SqlTransaction(Conn conn) : conn_(conn)
@@ -26,7 +22,7 @@ SqlTransaction::SqlTransaction(Conn conn) : conn_(conn)
         QSqlDatabase db = Connections::open(conn_);
         if (db.transaction()) break;
         const QSqlError e = db.lastError();
-        if (attempt > 0 || !Connections::isLinkError(e.nativeErrorCode())) throw failure(e);
+        if (attempt > 0 || !Connections::isLinkError(e.nativeErrorCode())) throw SqlFailure::of(e);
         Connections::discard(conn_);
     }
     link_ = Connections::link(conn_);
@@ -54,7 +50,7 @@ void SqlTransaction::commit()
     end();
     if (!committed) {
         if (Connections::isLinkError(e.nativeErrorCode())) Connections::discard(conn_);
-        throw failure(e);
+        throw SqlFailure::of(e);
     }
 }
 

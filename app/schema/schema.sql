@@ -6,6 +6,9 @@ SET NAMES utf8mb4;
 -- No foreign keys: related rows are joined by plain equality and deletes
 -- never cascade (a deleted ticket keeps its notes).
 -- Table names are resolved case-insensitively (lower_case_table_names=1).
+-- Every table is InnoDB with a primary key, so that it also runs on a Galera
+-- cluster; the tables that other programs write without a column list carry
+-- an invisible one.
 
 -- ---------------------------------------------------------------- tickets
 
@@ -368,12 +371,12 @@ CREATE TABLE IF NOT EXISTS cadcontatos (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Same definition the business-line register uses when it finds the table
--- missing, so both paths give the same table.
+-- missing, so both paths give the same table (InnoDB, as every table: a cluster replicates no other engine).
 CREATE TABLE IF NOT EXISTS cadramosativ (
   CodRamo INT(11) NOT NULL AUTO_INCREMENT,
   Ramo VARCHAR(30) DEFAULT NULL,
   PRIMARY KEY (CodRamo)
-) ENGINE=MyISAM DEFAULT CHARSET=latin1;
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- Official IBGE list, loaded from municipios.tsv. The columns of that file come
 -- in the order id, iduf, nome, uf, codpais, pais, CEPMU: load with a column list.
@@ -402,6 +405,7 @@ CREATE TABLE IF NOT EXISTS pedido (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS pedidoitens (
+  CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY,
   numped BIGINT,
   codcli INT,
   dtpedido DATE,
@@ -418,6 +422,7 @@ CREATE TABLE IF NOT EXISTS pedidoitens (
 
 -- Only the client code matters here: a client with invoices cannot be deleted.
 CREATE TABLE IF NOT EXISTS nfsaidas (
+  CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY,
   codcli INT,
   KEY ix_nfsaidas_cli (codcli)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -747,8 +752,9 @@ CREATE TABLE IF NOT EXISTS cadempresa (
   telefone VARCHAR(15)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Single row, no key.
+-- Single row. Like the other tables written without a column list, its key is invisible.
 CREATE TABLE IF NOT EXISTS cadparametos (
+  CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY,
   CriticaCadCli VARCHAR(1),
   fotos VARCHAR(60)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -774,6 +780,7 @@ CREATE TABLE IF NOT EXISTS geocodigos (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS clienterota (
+  CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY,
   codcli INT,
   codrota INT,
   PosicaoCliente INT,

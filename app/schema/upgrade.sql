@@ -1,7 +1,7 @@
--- Brings a database made by an earlier schema up to this one where a column has grown or a table of the
--- program's own is new. Safe to run again: a column already as wide (or a table the database lacks) is left
--- alone, a table already there is kept. Nullability, default and
--- collation of the column are kept.
+-- Brings a database made by an earlier schema up to this one where a column has grown, a table of the
+-- program's own is new or a table lacks what a cluster needs (InnoDB, a primary key). Safe to run again: a
+-- column already as wide (or a table the database lacks) is left alone, a table already there is kept.
+-- Nullability, default and collation of the column are kept.
 
 -- Widens a column to the given width when it is narrower, keeping its nullability, default and collation.
 DELIMITER //
@@ -42,3 +42,28 @@ CREATE TABLE IF NOT EXISTS geocodigos (
   longitude DOUBLE NOT NULL,
   PRIMARY KEY (codcli, endereco)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- A cluster replicates InnoDB tables alone, and each row by its primary key: every table becomes InnoDB, and a
+-- table without a key gets an invisible one (statements without a column list still see only the old
+-- columns). A table with an auto-increment column but no primary key is left to its owner.
+DELIMITER //
+BEGIN NOT ATOMIC
+  FOR t IN (SELECT TABLE_NAME AS name FROM information_schema.TABLES
+             WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE' AND ENGINE <> 'InnoDB')
+  DO
+    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', REPLACE(t.name, '`', '``'), '` ENGINE=InnoDB');
+  END FOR;
+  FOR t IN (SELECT TABLE_NAME AS name FROM information_schema.TABLES tb
+             WHERE tb.TABLE_SCHEMA = DATABASE() AND tb.TABLE_TYPE = 'BASE TABLE'
+               AND NOT EXISTS (SELECT 1 FROM information_schema.TABLE_CONSTRAINTS c
+                                WHERE c.TABLE_SCHEMA = tb.TABLE_SCHEMA AND c.TABLE_NAME = tb.TABLE_NAME
+                                  AND c.CONSTRAINT_TYPE = 'PRIMARY KEY')
+               AND NOT EXISTS (SELECT 1 FROM information_schema.COLUMNS k
+                                WHERE k.TABLE_SCHEMA = tb.TABLE_SCHEMA AND k.TABLE_NAME = tb.TABLE_NAME
+                                  AND (k.EXTRA LIKE '%auto_increment%' OR k.COLUMN_NAME = 'CodLinha')))
+  DO
+    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', REPLACE(t.name, '`', '``'),
+                             '` ADD COLUMN CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY FIRST');
+  END FOR;
+END //
+DELIMITER ;

@@ -103,6 +103,15 @@ void fillAddress(TfrmCadClientes* w, const QString& municipality = "5002704")
     type(w, "edtBairro", "centro");
     type(w, "edtCep", "79002970");
 }
+
+// Novo, a company, and its CNPJ typed without the revenue service's look-up.
+void newCompanyClient(TfrmCadClientes* w, ScriptedMessages& messages, const QString& cnpj)
+{
+    messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
+    click(w, "btnNovo");
+    messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
+    typeAndLeave(w, "edtCNPJ", cnpj);
+}
 }  // namespace
 
 class TestClientRegister : public QObject {
@@ -322,11 +331,8 @@ private slots:
     void saveTakesTheTaxIdGuardInTurn()
     {
         ScriptedMessages messages;
-        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", false);
         TfrmCadClientes w(nullptr);
-        click(&w, "btnNovo");
-        messages.expectQuestion("Deseja buscar dados do cliente na RECEITA FEDERAL?", false);
-        typeAndLeave(&w, "edtCNPJ", "55566677700088");
+        newCompanyClient(&w, messages, "55566677700088");
         messages.expect(MessageIcon::Warning, "Outro usuário está gravando um cliente. Tente novamente.");
         fillAddress(&w);
         Sql::exec(Conn::MySqlDatabase1, "set session innodb_lock_wait_timeout = 1");
@@ -342,6 +348,35 @@ private slots:
         QVERIFY(messages.allAnswered());
         QVERIFY(messages.unexpected().isEmpty());
         QCOMPARE(column("count(*)", "cnpj = '55.566.677/7000-88'").toInt(), 1);
+    }
+
+    // The server turned the save down because another workstation changed the same rows at that moment (a
+    // deadlock; on a cluster, a commit that lost to another node's): plain words, nothing written, the typing
+    // kept for the next try.
+    void aConcurrentChangeIsToldPlainlyAndKeepsTheTyping()
+    {
+        db->exec("create trigger simula_conflito before insert on cadcliente for each row "
+                 "signal sqlstate '40001' set mysql_errno = 1213, "
+                 "message_text = 'Deadlock found when trying to get lock; try restarting transaction'");
+        const int guardTurns = db->scalar("select ifnull(sum(vezes), 0) from guardas").toInt();
+        ScriptedMessages messages;
+        TfrmCadClientes w(nullptr);
+        newCompanyClient(&w, messages, "55566677700169");
+        fillAddress(&w);
+        messages.expect(MessageIcon::Error, "Outro usuário alterou os mesmos dados ao mesmo tempo. Tente novamente.");
+        click(&w, "btnSalvar");
+        db->exec("drop trigger simula_conflito");
+        QCOMPARE(w.state(), State::Insert);
+        QCOMPARE(edit(&w, "edtCNPJ")->text(), QString("55.566.677/7001-69"));
+        QCOMPARE(edit(&w, "edtEndereco")->text(), QString("RUA DAS FLORES"));
+        QCOMPARE(column("count(*)", "cnpj = '55.566.677/7001-69'").toInt(), 0);
+        QCOMPARE(db->scalar("select ifnull(sum(vezes), 0) from guardas").toInt(), guardTurns);
+
+        click(&w, "btnSalvar");
+        QCOMPARE(w.state(), State::Browse);
+        QVERIFY(messages.allAnswered());
+        QVERIFY(messages.unexpected().isEmpty());
+        QCOMPARE(column("count(*)", "cnpj = '55.566.677/7001-69'").toInt(), 1);
     }
 
     void requiredFields_data()

@@ -11,6 +11,7 @@
 #include "platform/textcase.h"
 #include "platform/sql.h"
 #include "platform/settings.h"
+#include "tests/support/freeport.h"
 #include "tests/support/privateserver.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+#include <QUuid>
 #include <functional>
 
 namespace {
@@ -416,6 +418,68 @@ private slots:
         Sql::exec(Conn::UniConnection1, "set global max_prepared_stmt_count = 3");
         for (int i = 1; i <= 6; ++i)
             QCOMPARE(Sql::scalar(Conn::UniConnection1, QString("select ? + 1 as c%1").arg(i), {i}).toInt(), i + 1);
+    }
+
+    // The settings name several servers, as for the nodes of a cluster: the program opens on the first that
+    // answers, and when that one goes it carries on against the next, running again the statement that could
+    // not have run.
+    void aServerOfTheListThatStopsIsLeftForTheNext()
+    {
+        const QString password = QUuid::createUuid().toString(QUuid::Id128);
+        const auto restore = qScopeGuard([this] {
+            QSettings s(db->settingsFile(), QSettings::IniFormat);
+            s.setValue("database/host", "localhost");
+            for (const char* key : {"database/port", "database/user", "database/password"}) s.remove(key);
+            s.setValue("database/user", "root");
+            Connections::closeAll();
+        });
+        PrivateServer first(db->settingsFile(), "servidores");
+        PrivateServer second(db->settingsFile(), "servidores");
+        for (PrivateServer* server : {&first, &second})
+            server->admin(QString("create user varnel@'127.0.0.1' identified by '%1'; "
+                                  "grant all on servidores.* to varnel@'127.0.0.1';")
+                              .arg(password));
+        {
+            QSettings s(db->settingsFile(), QSettings::IniFormat);
+            s.setValue("database/host", "127.0.0.1, 127.0.0.1, 127.0.0.1");
+            s.setValue("database/port", QString("%1,%2,%3").arg(freeLocalPort()).arg(first.port()).arg(second.port()));
+            s.setValue("database/socket", "");
+            s.setValue("database/user", "varnel");
+            s.setValue("database/password", password);
+        }
+        Connections::closeAll();
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, "select @@port + ?", {0}).toInt(), first.port());
+        QCOMPARE(Sql::scalar(Conn::MySqlDatabase1, "select @@port").toInt(), first.port());
+
+        first.stop();
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, "select @@port + ?", {0}).toInt(), second.port());
+        // The other connections follow to the same server.
+        QCOMPARE(Sql::scalar(Conn::MySqlDatabase1, "select @@port").toInt(), second.port());
+        QCOMPARE(Sql::scalar(Conn::DbRemoto, "select @@port").toInt(), second.port());
+    }
+
+    // No server of the list answers: the command stops with the first one's words.
+    void noServerOfTheListAnswers()
+    {
+        const auto restore = qScopeGuard([this] {
+            QSettings s(db->settingsFile(), QSettings::IniFormat);
+            s.setValue("database/host", "localhost");
+            s.remove("database/port");
+            Connections::closeAll();
+        });
+        {
+            QSettings s(db->settingsFile(), QSettings::IniFormat);
+            s.setValue("database/host", "127.0.0.1,127.0.0.2");
+            s.setValue("database/port", QString::number(freeLocalPort()));
+        }
+        Connections::closeAll();
+        try {
+            Sql::scalar(Conn::UniConnection1, "select 1");
+            QFAIL("a connection was opened");
+        } catch (const DbError& e) {
+            QVERIFY2(e.message().startsWith("O servidor de banco de dados 127.0.0.1 não foi encontrado ou não responde."),
+                     qPrintable(e.message()));
+        }
     }
 
     // The server stops and starts while the program runs: the statement in between fails with the server's
