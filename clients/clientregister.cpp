@@ -15,6 +15,7 @@
 #include "clients/taxidfields.h"
 #include "clients/taxidguard.h"
 #include "forms/pendingvalue.h"
+#include "maps/directionswindow.h"
 #include "forms/searchpanel.h"
 #include "forms/textutils.h"
 #include "platform/command.h"
@@ -157,8 +158,6 @@ void TfrmCadClientes::buildDetails()
     commands->addStretch();
     buildSiteButtons(commands);
     grid->addLayout(commands, grid->rowCount(), 0, 1, grid->columnCount());
-    // Its window, the route view, is not part of the program yet.
-    bntVer->setEnabled(false);
     connect(btnFornecedor, &QPushButton::clicked, this, Command::guarded([this] { btnFornecedorClick(); }));
     connectClientWindows(tabs.value(ClientFields::kComplementary1));
 
@@ -174,6 +173,11 @@ void TfrmCadClientes::connectClientWindows(QWidget* complementaryTab)
 {
     connect(sbFiaCliente1, &QPushButton::clicked, this, Command::guarded([this] {
                 Windows::open<TfrmFichaDeCliente>(this, record()->key().toLongLong());
+            }));
+    connect(bntVer, &QPushButton::clicked, this, Command::guarded([this] {
+                Session::current().routeSingleClient = true;
+                Session::current().routeClientCode = record()->value("codcli").toString();
+                Windows::open<TfrmDirections>(this);
             }));
     connect(creditPanel_, &ClientCreditPage::orderRequested, this,
             Command::guarded([this](qint64 numped) { Windows::open<TfrmPedidoConsulta>(this, numped); }));
@@ -323,8 +327,9 @@ void TfrmCadClientes::stateShown()
         form().field<QWidget>(name)->setEnabled(false);
     for (QToolButton* b : operatorButtons_) b->setEnabled(edit);
     btnFornecedor->setEnabled(edit);
-    // The file sheet is of a client already written: not while a new one is typed.
+    // The file sheet and the route are of a client already written: not while a new one is typed.
     sbFiaCliente1->setEnabled(state() == State::Browse || state() == State::Edit);
+    bntVer->setEnabled(sbFiaCliente1->isEnabled());
 }
 
 QVariantMap TfrmCadClientes::defaults()

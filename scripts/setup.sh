@@ -8,7 +8,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-mysql libgl1-mesa-dev qt6-qpa-plugins
   libcurl4-openssl-dev libxlsxwriter-dev libmariadb-dev ccache
   mariadb-server-core mariadb-client galera-4 mariadb-backup python3 python3-pyftpdlib openssl unzip fonts-dejavu-core
-  librsvg2-bin desktop-file-utils appstream qt6-translations-l10n)
+  librsvg2-bin desktop-file-utils appstream qt6-translations-l10n
+  qt6-webengine-dev qt6-webchannel-dev libjs-leaflet)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

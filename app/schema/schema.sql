@@ -769,6 +769,16 @@ CREATE TABLE IF NOT EXISTS guardas (
 
 -- ---------------------------------------------------------------- routes
 
+-- The place of each address already found on the map, per client (0: the software house itself), so that the
+-- route view asks the geocoder only for an address it has not seen; the address is compared byte for byte.
+CREATE TABLE IF NOT EXISTS geocodigos (
+  codcli INT NOT NULL,
+  endereco VARCHAR(255) COLLATE utf8mb4_bin NOT NULL,
+  latitude DOUBLE NOT NULL,
+  longitude DOUBLE NOT NULL,
+  PRIMARY KEY (codcli, endereco)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
 CREATE TABLE IF NOT EXISTS clienterota (
   CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY,
   codcli INT,

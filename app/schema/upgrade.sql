@@ -33,6 +33,16 @@ CREATE TABLE IF NOT EXISTS guardas (
   vezes BIGINT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
+-- The place of each address already found on the map, per client (0: the software house itself), so that the
+-- route view asks the geocoder only for an address it has not seen; the address is compared byte for byte.
+CREATE TABLE IF NOT EXISTS geocodigos (
+  codcli INT NOT NULL,
+  endereco VARCHAR(255) COLLATE utf8mb4_bin NOT NULL,
+  latitude DOUBLE NOT NULL,
+  longitude DOUBLE NOT NULL,
+  PRIMARY KEY (codcli, endereco)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
 -- A cluster replicates InnoDB tables alone, and each row by its primary key: every table becomes InnoDB, and a
 -- table without a key gets an invisible one (statements without a column list still see only the old
 -- columns). A table with an auto-increment column but no primary key is left to its owner.

@@ -87,6 +87,17 @@ private slots:
         upgrade();
         QCOMPARE(column("cadfornec"), "varchar(60) YES NULL");
     }
+
+    void theGeocodeTableIsAddedAndKept()
+    {
+        db->exec("drop table geocodigos");
+        upgrade();
+        db->exec("insert into geocodigos (codcli, endereco, latitude, longitude) values (1, 'Rua A', -23.5, -46.6)");
+        // Addresses differing in case alone are different addresses.
+        db->exec("insert into geocodigos (codcli, endereco, latitude, longitude) values (1, 'RUA A', -23.6, -46.7)");
+        upgrade();
+        QCOMPARE(db->scalar("select count(*) from geocodigos").toInt(), 2);
+    }
 };
 
 VARNEL_TEST_MAIN(TestSchemaUpgrade)

@@ -7,6 +7,7 @@
 #include "clients/creditpage.h"
 #include "clients/outsidesites.h"
 #include "forms/searchpanel.h"
+#include "maps/directionswindow.h"
 #include "platform/coderadiogroup.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
@@ -609,6 +610,29 @@ private slots:
         if (!refused) QCOMPARE(enabledButtons(&w), QString("Novo Sair"));
         for (const char* table : {"pedido", "contasreceber", "nfsaidas", "cadcliente"})
             db->exec(QString("delete from %1 where codcli = 950").arg(table));
+    }
+
+    // "Como Chegar" opens the route view on the client shown, not while a new one is typed.
+    void comoChegarOpensTheRouteOfTheClientShown()
+    {
+        QString opened;
+        ScriptedMessages messages;
+        messages.expectQuestion("Esse cliente é PESSOA FÍSICA?", true);
+        Windows::setDriver([&](QDialog* d) {
+            if (qobject_cast<TfrmDirections*>(d)) opened = d->windowTitle() + " " + Session::current().routeClientCode;
+            return int(QDialog::Rejected);
+        });
+        TfrmCadClientes w(nullptr);
+        search(&w, 0, "ZULUX");
+        pick(&w, "903");
+        QVERIFY(child<QPushButton>(&w, "bntVer")->isEnabled());
+        click(&w, "bntVer");
+        QCOMPARE(opened, QString("Vizualizar Rota 903"));
+        QVERIFY(Session::current().routeSingleClient);
+        click(&w, "btnNovo");
+        QVERIFY(!child<QPushButton>(&w, "bntVer")->isEnabled());
+        Windows::setDriver({});
+        QVERIFY(messages.unexpected().isEmpty());
     }
 
     // No to the question drops what was typed and leaves the client shown as stored, for browsing.

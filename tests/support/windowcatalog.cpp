@@ -15,6 +15,7 @@
 #include "clients/prospectregister.h"
 #include "clients/quickprospect.h"
 #include "finance/changecalculator.h"
+#include "maps/directionswindow.h"
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
@@ -88,6 +89,16 @@ const std::vector<CatalogWindow>& windowCatalog()
              Settings::setValue("services/receita_page", "http://127.0.0.1:1/");
              TableRecord client(Conn::MySqlDatabase1, "cadcliente", "codcli", {"cliente"});
              Windows::open<TfrmConsultaCNPJ>(&s.main, QString("11.222.333/0001-81"), &client);
+         }},
+        {"TfrmDirections",
+         [](const WindowSample& s) {
+             // The services point nowhere: a catalog window never reaches a real one.
+             Settings::setValue("services/map_tiles", "http://127.0.0.1:1/{z}/{x}/{y}.png");
+             Settings::setValue("services/route", "http://127.0.0.1:1");
+             Settings::setValue("services/geocoder", "http://127.0.0.1:1");
+             Session::current().routeSingleClient = true;
+             Session::current().routeClientCode = s.client.toString();
+             Windows::open<TfrmDirections>(&s.main);
          }},
         lookup<TfrmProcCli9>("TfrmProcCli9"),
         lookup<TfrmProcConta>("TfrmProcConta"),
