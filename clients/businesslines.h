@@ -2,8 +2,8 @@
 // The business lines (cadramosativ) that clients and prospects are classified by: the list searched by the
 // start of the description, the record with its code and description. The description is never disabled:
 // typing in it edits the chosen line. A line that a client still uses is not deleted.
+#include "forms/editonchange.h"
 #include "forms/registerwindow.h"
-#include "registers/editonchange.h"
 
 class SearchPanel;
 

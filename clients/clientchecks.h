@@ -1,6 +1,6 @@
 #pragma once
 // The client register's checks that need no window: the fields a save requires, in the order they are
-// asked for (the look for another client with the same tax id is clients/taxidowners.h).
+// asked for (the look for another client with the same tax id is parties/taxidowners.h).
 #include <QString>
 #include <optional>
 

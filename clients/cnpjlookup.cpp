@@ -1,14 +1,14 @@
 #include "clients/cnpjlookup.h"
 
-#include "clients/companydata/companyregistry.h"
-#include "clients/companyfill.h"
-#include "clients/taxid.h"
 #include "forms/networkwait.h"
+#include "parties/companydata/companyregistry.h"
+#include "parties/companyfill.h"
+#include "parties/taxid.h"
 #include "platform/command.h"
 #include "platform/inputmask.h"
-#include "platform/registermasks.h"
 #include "platform/messages.h"
 #include "platform/refusal.h"
+#include "platform/registermasks.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

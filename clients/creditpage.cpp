@@ -175,7 +175,7 @@ void ClientCreditPage::btnImprimirClick()
         figures_ = CreditQueries::load(codcli_, CreditView::PostDatedLeftOut);
         showFigures(figures_);
     }
-    const bool openOnly = Messages::ask(CreditReport::kOpenOnlyQuestion);
+    const bool openOnly = Messages::ask(CreditSummaryPrint::kOpenOnlyQuestion);
     ReportSettings settings = CreditReport::settings();
     settings.subject = subject_;
     TextReport report(settings);

@@ -1,10 +1,8 @@
 #include "clients/creditreport.h"
 
 #include "platform/format.h"
-#include "platform/money.h"
 
 namespace {
-const QString kMoneyMask = "##,##0.00";
 const QColor kDueColour = Qt::red;
 
 void installmentHeadings(TextReport& r, int line)
@@ -23,36 +21,9 @@ void installmentLine(TextReport& r, int line, const CreditInstallment& i, const 
     r.print(line, 30, Format::date(i.dtfaturamento), s);
     r.print(line, 45, Format::date(i.dtvencimento), s);
     if (i.dias) r.printRight(line, 70, Format::number(*i.dias, "00"), s);
-    CreditReport::printMoney(r, line, 87, i.vlliq, s);
+    CreditSummaryPrint::printMoney(r, line, 87, i.vlliq, s);
 }
 }  // namespace
-
-void CreditReport::printMoney(TextReport& r, int line, int column, qint64 centavos, const TextStyle& s)
-{
-    r.printNumber(line, column, Money::toStored(centavos), kMoneyMask, s);
-}
-
-int CreditReport::printSummary(TextReport& r, int line, const CreditSummary& f)
-{
-    line += 2;
-    r.print(line, 1, "Resumo:", TextStyle::cpi(12).bold());
-    const TextStyle small = TextStyle::cpi(17);
-    ++line;
-    r.print(line, 1, "Total em Compras:", small);
-    printMoney(r, line, 20, f.purchases, small);
-    r.print(line, 40, "Total em Aberto.:", small);
-    printMoney(r, line, 60, f.openTotal, small);
-    r.print(line, 70, "Total em Atraso.:", small);
-    printMoney(r, line, 90, f.overdueTotal, small);
-    ++line;
-    r.print(line, 1, "Total Quitado...:", small);
-    printMoney(r, line, 20, f.settledTotal, small);
-    r.print(line, 40, "Máximo Atraso...:", small);
-    r.printNumber(line, 65, f.maxDelay, "00", small);
-    r.print(line, 70, "Qtde. Atrasados.:", small);
-    r.printNumber(line, 95, f.overdueCount, "00", small);
-    return line;
-}
 
 ReportSettings CreditReport::settings()
 {

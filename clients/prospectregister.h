@@ -4,8 +4,8 @@
 // interested ones on red rows; the record on "Detalhes" with its stage, products of interest and notes. The
 // fields are never disabled: a change in one starts editing the shown prospect. The quick entry and the
 // business lines open from here.
+#include "forms/editonchange.h"
 #include "forms/registerwindow.h"
-#include "registers/editonchange.h"
 
 class LookupCombo;
 class QLabel;

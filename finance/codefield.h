@@ -8,7 +8,7 @@
 //         .table = "cadfornec", .key = "codfornec", .shown = {"fantasia", "fornecedor"},
 //         .notFoundQuestion = "Não foi encontrada esse fornecedor ...",
 //         .openSearch = [this](LookupTarget t) { Windows::open<TfrmProcFornecedor>(this, std::move(t)); }});
-#include "registers/lookups/lookuptarget.h"
+#include "lookups/lookuptarget.h"
 
 #include <QList>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "finance/accountchart.h"
 #include "forms/searchpanel.h"
+#include "lookups/lookups.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
 #include "platform/grid.h"
@@ -12,7 +13,6 @@
 #include "platform/session.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
-#include "registers/lookups/lookups.h"
 #include "reports/textreport.h"
 
 #include <QGridLayout>

@@ -2,6 +2,7 @@
 
 #include "finance/financelinks.h"
 #include "finance/installmententry.h"
+#include "lookups/lookups.h"
 #include "platform/coderadiogroup.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
@@ -9,7 +10,6 @@
 #include "platform/money.h"
 #include "platform/session.h"
 #include "platform/windows.h"
-#include "registers/lookups/lookups.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

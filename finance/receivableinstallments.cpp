@@ -1,13 +1,13 @@
 #include "finance/receivableinstallments.h"
 
 #include "finance/financelinks.h"
+#include "lookups/lookups.h"
 #include "platform/command.h"
 #include "platform/inputmask.h"
 #include "platform/lookupcombo.h"
 #include "platform/money.h"
 #include "platform/session.h"
 #include "platform/windows.h"
-#include "registers/lookups/lookups.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // other windows read. The list searches by the start of the name (Enter, or a click on the filter) among the
 // active, inactive or all employees, and prints as "Relação de Funcionários". An employee is chosen in the
 // list before it is edited or deleted; saving without a name discards the row.
+#include "forms/editonchange.h"
 #include "forms/registerwindow.h"
-#include "registers/editonchange.h"
 
 class QPushButton;
 class SearchPanel;

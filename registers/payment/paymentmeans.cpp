@@ -1,5 +1,7 @@
 #include "registers/payment/paymentmeans.h"
 
+#include "lookups/banklookup.h"
+#include "lookups/supplierlookups.h"
 #include "platform/coderadiogroup.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
@@ -9,8 +11,6 @@
 #include "platform/record.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
-#include "registers/lookups/banklookup.h"
-#include "registers/lookups/supplierlookups.h"
 #include "registers/payment/paymentkinds.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 // the supplier that operates it and the bank or cash account it settles into. A supplier code that is not
 // found offers the supplier search; a bank code that is not found opens the bank search at once. There is no
 // delete here. The fixed fee, minimum value, point-of-sale key and tablet choice are never disabled.
+#include "forms/editonchange.h"
 #include "forms/registerwindow.h"
-#include "registers/editonchange.h"
 
 class DataGrid;
 class QLabel;

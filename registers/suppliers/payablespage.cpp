@@ -1,9 +1,9 @@
 #include "registers/suppliers/payablespage.h"
 
-#include "clients/creditreport.h"
+#include "parties/creditsummary.h"
 #include "platform/command.h"
-#include "platform/grid.h"
 #include "platform/format.h"
+#include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/money.h"
 #include "registers/suppliers/payablelistmodel.h"
@@ -107,7 +107,7 @@ void SupplierPayablesPage::btnImprimirClick()
 {
     // Nothing to analyse before a supplier is chosen.
     if (codfornec_ == 0) return;
-    const bool openOnly = Messages::ask(CreditReport::kOpenOnlyQuestion);
+    const bool openOnly = Messages::ask(CreditSummaryPrint::kOpenOnlyQuestion);
     TextReport report(SupplierReport::settings());
     SupplierReport::compose(report, figures_, openOnly);
     report.close();

@@ -1,24 +1,24 @@
 #include "registers/suppliers/supplierregister.h"
 
-#include "clients/clientlistquery.h"
-#include "clients/companydata/empresaconsultar.h"
-#include "clients/companyfill.h"
-#include "clients/registercopy.h"
-#include "clients/taxid.h"
-#include "clients/taxidfields.h"
-#include "clients/taxidguard.h"
 #include "forms/networkwait.h"
 #include "forms/pendingvalue.h"
 #include "forms/searchpanel.h"
+#include "lookups/municipalities.h"
+#include "lookups/municipalitylookups.h"
+#include "parties/companydata/empresaconsultar.h"
+#include "parties/companyfill.h"
+#include "parties/registercopy.h"
+#include "parties/taxid.h"
+#include "parties/taxidfields.h"
+#include "parties/taxidguard.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
 #include "platform/inputmask.h"
+#include "platform/likepattern.h"
 #include "platform/messages.h"
 #include "platform/record.h"
 #include "platform/refusal.h"
 #include "platform/windows.h"
-#include "registers/lookups/municipalities.h"
-#include "registers/lookups/municipalitylookups.h"
 #include "registers/suppliers/payablequeries.h"
 #include "registers/suppliers/payablespage.h"
 #include "registers/suppliers/supplierfields.h"
@@ -167,7 +167,7 @@ SearchStatement TfrmCadastroFornecedores::listStatement(const QString& text, int
 {
     const QString column = kFilters[std::clamp(filter, 0, 3)].column;
     return {QString("from cadfornec where %1 like ? escape '!' order by %1").arg(column),
-            {ClientListQuery::prefixPattern(text)}};
+            {LikePattern::startsWith(text)}};
 }
 
 bool TfrmCadastroFornecedores::editing() const

@@ -1,6 +1,6 @@
 #include "registers/suppliers/supplierreport.h"
 
-#include "clients/creditreport.h"
+#include "parties/creditsummary.h"
 #include "platform/format.h"
 
 namespace {
@@ -20,7 +20,7 @@ void payableLine(TextReport& r, int line, const QDate& second, const Payable& p,
     r.print(line, 30, Format::date(second), s);
     r.printRight(line, 50, Format::number(p.dias, "00"), s);
     r.print(line, 64, p.descricao.left(22), s);  // up to the value's field
-    CreditReport::printMoney(r, line, 87, p.valor, s);
+    CreditSummaryPrint::printMoney(r, line, 87, p.valor, s);
 }
 }  // namespace
 
@@ -52,6 +52,6 @@ void SupplierReport::compose(TextReport& r, const PayableFigures& f, bool openOn
             for (const Payable& p : f.paid) payableLine(r, ++line, p.dtpagamento, p, TextStyle::cpi(12));
         }
     }
-    CreditReport::printSummary(r, line, {f.purchases, f.openTotal, f.overdueTotal, f.paidTotal, f.maxDelay,
+    CreditSummaryPrint::printSummary(r, line, {f.purchases, f.openTotal, f.overdueTotal, f.paidTotal, f.maxDelay,
                                          f.overdueCount});
 }

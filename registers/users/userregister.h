@@ -3,8 +3,8 @@
 // Only the master user opens it. A password typed here is stored as the login compares it and never read
 // back; editing a user with the password box left blank keeps the stored one. The master user's own row
 // (code 1) is not edited here.
+#include "forms/editonchange.h"
 #include "forms/registerwindow.h"
-#include "registers/editonchange.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,9 +3,9 @@
 // in the middle is stored whole or not at all, and the program whose node dies while a ticket is typed
 // carries on against the next node. Where the cluster packages are missing the tests skip, saying so.
 #include "app/mainwindow.h"
-#include "clients/taxidguard.h"
 #include "finance/installmentwriter.h"
 #include "finance/receivableinstallments.h"
+#include "parties/taxidguard.h"
 #include "platform/dberror.h"
 #include "platform/session.h"
 #include "platform/settings.h"

@@ -1,7 +1,7 @@
 // The fields a client's save requires, in the order they are asked for, read as the fields show them (an
 // empty mask keeps its punctuation), and the look for another client holding a tax id.
 #include "clients/clientchecks.h"
-#include "clients/taxidowners.h"
+#include "parties/taxidowners.h"
 
 #include <QTest>
 

@@ -3,19 +3,19 @@
 // messages, the deletion refused while installments use the account, and the printed chart.
 #include "finance/managementaccounts.h"
 #include "forms/searchpanel.h"
+#include "lookups/lookups.h"
+#include "platform/coderadiogroup.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
 #include "platform/lookupcombo.h"
-#include "platform/coderadiogroup.h"
 #include "platform/record.h"
 #include "platform/session.h"
 #include "platform/sql.h"
-#include "registers/lookups/lookups.h"
 #include "reports/textreport.h"
 #include "tests/support/capturedreports.h"
 #include "tests/support/strictapplication.h"
-#include "tests/support/testmain.h"
 #include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
 
 #include <QHeaderView>

@@ -1,17 +1,17 @@
 // The register of means of payment on the demo database, worked as a user does: the list it opens on, a
 // means created with a supplier and a bank picked from their searches and one with both left blank, the
 // twelve kinds, the fields that are never disabled, F8 that does nothing, and bad input as a table.
+#include "lookups/lookups.h"
 #include "platform/coderadiogroup.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
-#include "registers/lookups/lookups.h"
 #include "registers/payment/paymentkinds.h"
 #include "registers/payment/paymentmeans.h"
+#include "tests/support/registerbuttons.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
-#include "tests/support/testmain.h"
-#include "tests/support/registerbuttons.h"
 #include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
 
 #include <QAbstractItemModelTester>

@@ -4,12 +4,12 @@
 // client and the list's filters.
 #include "forms/networkwait.h"
 #include "forms/searchpanel.h"
+#include "lookups/municipalitylookups.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/session.h"
 #include "platform/spreadsheet.h"
-#include "registers/lookups/municipalitylookups.h"
 #include "registers/suppliers/payablespage.h"
 #include "registers/suppliers/supplierregister.h"
 #include "reports/textreport.h"

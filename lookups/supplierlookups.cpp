@@ -1,0 +1,55 @@
+#include "lookups/supplierlookups.h"
+
+namespace {
+LookupSetup supplierSetup(const QString& label)
+{
+    LookupSetup s;
+    s.caption = "Procura Fornecedor";
+    s.panel.label = label;
+    s.panel.searchBoxName = "edtFornec";
+    s.panel.columns = {{"cgc", "CNPJ", {}, {}, 130},
+                       {"codfornec", "Código", {}, {}, 60},
+                       {"fornecedor", "Razão Social", {}, {}, 260},
+                       {"fantasia", "Nome Fantasia", {}, {}, 200}};
+    s.pickedField = "codfornec";
+    s.runsExitHandler = true;
+    return s;
+}
+}  // namespace
+
+TfrmProcFornecedor::TfrmProcFornecedor(QWidget* owner, LookupTarget target)
+    : LookupDialog(owner, std::move(target), [] {
+          LookupSetup s = supplierSetup("Selecione um dos filtros ao lado para executar a pesquisa:");
+          s.panel.group =
+              SearchFilterGroup{"RadioGroup2", "Filtros:", {"CNPJ", "Razão Social", "Fantasia"}, 1, 2};
+          return s;
+      }())
+{
+    panel()->search();
+}
+
+SearchStatement TfrmProcFornecedor::statement(const QString& text, const SearchFilters& filters) const
+{
+    static const QStringList columns{"cgc", "fornecedor", "fantasia"};
+    return {"from cadfornec where " + columns[filters.group] + " like ?", {text + '%'}};
+}
+
+TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
+    : LookupDialog(owner, std::move(target), [] {
+          LookupSetup s = supplierSetup("Digite o nome do fornecedor desejado:");
+          s.panel.downFromSearchBox = true;
+          s.panel.group =
+              SearchFilterGroup{"RadioGroup1", "Filtros", {"Razão Social", "Fantasia", "CNPJ"}, 1, 0, false};
+          s.escapeCloses = true;
+          return s;
+      }())
+{
+    panel()->search();
+}
+
+SearchStatement TfrmProcFornecedor2::statement(const QString& text, const SearchFilters& filters) const
+{
+    static const QStringList columns{"fornecedor", "fantasia", "cgc"};
+    const QString column = columns[filters.group];
+    return {"from cadfornec where " + column + " like ? order by " + column, {'%' + text + '%'}};
+}
