@@ -55,15 +55,16 @@ void CreditReport::compose(TextReport& r, const CreditFigures& f, const CreditLi
         }
     }
 
-    line = printSummary(r, line, {f.purchases, f.openTotal, f.overdueTotal, f.settledTotal, f.maxDelay, f.overdueCount});
+    line = CreditSummaryPrint::printSummary(
+        r, line, {f.purchases, f.openTotal, f.overdueTotal, f.settledTotal, f.maxDelay, f.overdueCount});
     const TextStyle small = TextStyle::cpi(17);
     line += 2;
     r.print(line, 1, "Lim. Crédito....:", small);
-    printMoney(r, line, 20, limits.granted, small);
+    CreditSummaryPrint::printMoney(r, line, 20, limits.granted, small);
     ++line;
     r.print(line, 1, "Lim. Utilizado..:", small);
-    printMoney(r, line, 20, f.openTotal, small);
+    CreditSummaryPrint::printMoney(r, line, 20, f.openTotal, small);
     ++line;
     r.print(line, 1, "Lim. Disponível.:", small);
-    printMoney(r, line, 20, limits.available, small);
+    CreditSummaryPrint::printMoney(r, line, 20, limits.available, small);
 }

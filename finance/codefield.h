@@ -10,14 +10,13 @@
 //         .openSearch = [this](LookupTarget t) { Windows::open<TfrmProcFornecedor>(this, std::move(t)); }});
 #include "lookups/lookuptarget.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-class QLabel;
-class QLineEdit;
 
 struct CodeFieldSpec {
     QString table;

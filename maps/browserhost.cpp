@@ -67,7 +67,7 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
 
-QString resource(const QString& path)
+QString resourceText(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -152,7 +152,7 @@ void BrowserHost::loadHtml(const QString& html, const QUrl& base)
     channel.setName("channel");
     channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
     channel.setWorldId(QWebEngineScript::MainWorld);
-    channel.setSourceCode(resource(":/qtwebchannel/qwebchannel.js") + "\n" + hostScript());
+    channel.setSourceCode(resourceText(":/qtwebchannel/qwebchannel.js") + "\n" + hostScript());
     scripts.insert(channel);
     page_->setHtml(html, base);
 }

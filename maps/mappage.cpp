@@ -6,7 +6,7 @@
 #include <QFile>
 
 namespace {
-QString resource(const QString& path)
+QString pageFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -27,5 +27,5 @@ QUrl MapPage::baseUrl()
 
 QString MapPage::html()
 {
-    return resource(":/maps/page/map.html").replace("/*MAPSCRIPT*/", resource(":/maps/page/map.js"));
+    return pageFile(":/maps/page/map.html").replace("/*MAPSCRIPT*/", pageFile(":/maps/page/map.js"));
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlResult>
 #include <array>
 

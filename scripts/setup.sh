@@ -4,7 +4,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
-PACKAGES=(build-essential cmake ninja-build pkg-config git
+PACKAGES=(build-essential cmake ninja-build mold pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-mysql libgl1-mesa-dev qt6-qpa-plugins
   libcurl4-openssl-dev libxlsxwriter-dev libmariadb-dev ccache
   mariadb-server-core mariadb-client galera-4 mariadb-backup python3 python3-pyftpdlib openssl unzip fonts-dejavu-core

@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-const QString kPhoneMask = "!\\(99\\)00000-0000;1;_";
+const QString kMobileMask = "!\\(99\\)00000-0000;1;_";
 
 }  // namespace
 
@@ -47,7 +47,7 @@ RequesterPanel::RequesterPanel(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         edtTel[i] = new QLineEdit(this);
         edtTel[i]->setObjectName(QString("edtTel%1").arg(i + 1));
-        InputMask::apply(edtTel[i], kPhoneMask);
+        InputMask::apply(edtTel[i], kMobileMask);
         grid->addWidget(new QLabel(QString("Tel %1").arg(i + 1), this), 1, i * 2);
         grid->addWidget(edtTel[i], 1, i * 2 + 1);
     }

@@ -13,7 +13,9 @@
 #include "tests/support/windowtest.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using WindowTest::child;

@@ -18,6 +18,7 @@
 #include "tests/support/testmain.h"
 #include "tests/support/windowtest.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>

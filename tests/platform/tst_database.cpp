@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlError>
 #include <QTest>
 #include <QUuid>
 #include <functional>

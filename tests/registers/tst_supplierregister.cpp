@@ -23,6 +23,7 @@
 #include "tests/support/windowtest.h"
 #include "tests/support/xlsxreader.h"
 
+#include <QAbstractItemModelTester>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressDialog>

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace WindowTest;
