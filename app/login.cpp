@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace {
 const QString kLoginQuery =
@@ -126,6 +127,11 @@ void TLogin::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ValorNome->setFocus();
+    // The start bench's mark (bench/startup_bench.cpp): the time to here is the program's start.
+    if (qEnvironmentVariableIsSet("VARNEL_START_PROBE")) {
+        std::puts("login shown");
+        std::fflush(stdout);
+    }
 }
 
 bool TLogin::eventFilter(QObject* watched, QEvent* event)

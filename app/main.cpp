@@ -38,6 +38,8 @@ int main(int argc, char* argv[])
     const QString configFile = readCommandLine(argc, argv);
     if (!configFile.isEmpty()) Settings::useFile(configFile);
 
+    // The route view's web engine is loaded when first used; it draws in contexts shared from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     VarnelApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("br.com.varnel.Varnel");  // the menu entry's icon on the task bar
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

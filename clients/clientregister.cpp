@@ -14,7 +14,7 @@
 #include "forms/textutils.h"
 #include "lookups/municipalities.h"
 #include "lookups/municipalitylookups.h"
-#include "maps/directionswindow.h"
+#include "maps/routeview.h"
 #include "parties/companydata/companydata.h"
 #include "parties/registercopy.h"
 #include "parties/taxid.h"
@@ -177,7 +177,7 @@ void TfrmCadClientes::connectClientWindows(QWidget* complementaryTab)
     connect(bntVer, &QPushButton::clicked, this, Command::guarded([this] {
                 Session::current().routeSingleClient = true;
                 Session::current().routeClientCode = record()->value("codcli").toString();
-                Windows::open<TfrmDirections>(this);
+                RouteView::open(this);
             }));
     connect(creditPanel_, &ClientCreditPage::orderRequested, this,
             Command::guarded([this](qint64 numped) { Windows::open<TfrmPedidoConsulta>(this, numped); }));

@@ -2,7 +2,8 @@
 // HTTP(S) client for the outside services: GET and POST with url-encoded form bodies, request headers,
 // cookies kept for the client's session, bodies and headers in memory, the network limits of the settings
 // (connect, total and low-speed time-outs), cancel, and certificates always verified. Addresses come from
-// the settings ([services]); redirects are followed.
+// the settings ([services]); redirects are followed. The transfers themselves are libcurl's, in the network
+// library that the first client loads (platform/network/).
 //
 //     Http::Client http;
 //     const Http::Response page = http.get(Settings::serviceAddress("cnpj") + "/buscacnpj.aspx",
@@ -18,8 +19,6 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-
-class CurlEasy;
 
 namespace Http {
 // Name and value pairs, in order: query parameters, form fields, request headers.
@@ -54,6 +53,16 @@ struct Response {
     const Response& requireOk() const;
 };
 
+// What a client asks of the network library: one request at a time.
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // A GET without a body, a POST with it; the headers of the client and of the request.
+    virtual Response perform(const QByteArray& url, const QByteArray* postBody, const Fields& headers) = 0;
+    virtual void onProgress(std::function<void(qint64 received)> progress) = 0;
+    virtual void cancel() = 0;
+};
+
 class Client {
 public:
     explicit Client(const NetworkSettings& network = Settings::network());
@@ -77,9 +86,7 @@ public:
     static constexpr qint64 kMaxBody = 64 * 1024 * 1024;
 
 private:
-    Response perform(const QByteArray& url, const Fields& headers);
-
-    std::unique_ptr<CurlEasy> easy_;
+    std::unique_ptr<Transport> transport_;
     Fields headers_;
 };
 

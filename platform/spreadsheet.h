@@ -50,6 +50,20 @@ struct CellStyle {
     bool operator==(const CellStyle&) const = default;
 };
 
+// The .xlsx file behind a SheetWriter: libxlsxwriter's, in a library loaded on the first export
+// (platform/xlsx/), so that the program starts without it. Cells come checked and in order.
+class SheetBook {
+public:
+    using Create = SheetBook* (*)(const QString& file, const QString& title, bool constantMemory);
+    static constexpr char kLibrary[] = "varnel_xlsx";
+    static constexpr char kCreate[] = "varnelCreateSheetBook";
+
+    virtual ~SheetBook() = default;
+    virtual void setColumnWidth(int column, double characters) = 0;
+    virtual void write(int row, int column, const QVariant& value, const CellStyle& style) = 0;
+    virtual void finish() = 0;
+};
+
 // Writes an .xlsx file cell by cell, rows in ascending order (the cells of one row in any order). In constant
 // memory each row goes to disk when the next one starts, texts are written in their cells, and nothing but
 // the current row is held, whatever the length of the list. A writer destroyed before finish() removes its
@@ -71,8 +85,8 @@ public:
     void finish();
 
 private:
-    struct Book;
-    std::unique_ptr<Book> book_;
+    std::unique_ptr<SheetBook> book_;
+    int row_ = 0;
 };
 
 class Spreadsheet {

@@ -1,5 +1,5 @@
 #pragma once
-// File transfers over FTP and HTTP(S) with libcurl. Credentials are handed to curl, never put in a URL. Every
+// File transfers over FTP and HTTP(S) with libcurl (in the network library, loaded on first use). Credentials are handed to curl, never put in a URL. Every
 // transfer keeps the network limits of the settings, so a stalled server ends the call instead of freezing it.
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/curleasy.h"
+#include "platform/network/curleasy.h"
 
 #include <QFile>
 #include <curl/curl.h>
