@@ -17,4 +17,5 @@ public:
 
 private:
     QPlainTextEdit* Memo1;
+    quint64 typedTransactionLink_ = 0;  // the link of a transaction typed here and still open; 0: none
 };

@@ -17,7 +17,7 @@ void installmentHeadings(TextReport& r, int line)
 
 void installmentLine(TextReport& r, int line, const CreditInstallment& i, const TextStyle& s)
 {
-    r.print(line, 1, i.moeda, s);
+    r.print(line, 1, r.fit(i.moeda, 1, 30, s), s);
     r.print(line, 30, Format::date(i.dtfaturamento), s);
     r.print(line, 45, Format::date(i.dtvencimento), s);
     if (i.dias) r.printRight(line, 70, Format::number(*i.dias, "00"), s);

@@ -1,7 +1,7 @@
 #pragma once
 // The printed client file sheet on the text report printer: the page head once, the client, then every order
-// with its items and total, a sheet continued on the next page ("Continua") once a line passes line 60, and
-// the closing totals. Laid out from the values alone.
+// with its items and total, a sheet continued on the next page ("Continua", on line 61, before what follows)
+// once the lines pass line 60, and the closing totals. Laid out from the values alone.
 #include "reports/textreport.h"
 
 #include <QDate>

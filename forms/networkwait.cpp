@@ -1,5 +1,7 @@
 #include "forms/networkwait.h"
 
+#include "platform/command.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -36,5 +38,7 @@ void NetworkWait::run(QWidget* parent, const std::function<void()>& call, const 
     loop.exec();  // the worker's end reaches the loop as a queued signal, even when it came first
     worker->wait();
     box.hide();
+    // A call the user cancelled fails as the cancel made it: the command stops without a word.
+    if (failure && box.wasCanceled()) throw Command::Cancelled();
     if (failure) std::rethrow_exception(failure);
 }

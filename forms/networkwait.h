@@ -1,8 +1,9 @@
 #pragma once
 // A call to an outside service run beside the window: the call works on a thread of its own while a small
 // box ("Conectando...", a busy bar and "Cancelar") shows that the program waits and keeps the window alive.
-// "Cancelar" asks the call to end (the HTTP client's cancel); the call's failure is thrown here, in the
-// window's command, as if the call had run in it.
+// "Cancelar" asks the call to end (the HTTP client's cancel) and the command stops silently
+// (Command::Cancelled); any other failure of the call is thrown here, in the window's command, as if the call
+// had run in it.
 //
 //     TEmpresaConsultar service;
 //     const CompanyAnswer a = NetworkWait::run<CompanyAnswer>(this, [&] { return service.consult(cnpj); },

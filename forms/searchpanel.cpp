@@ -151,6 +151,9 @@ QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>&
     ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.from,
                     statement.values};
     list.titleLine = titleLine;
+    // The grid's own rows when the window listed them (a background search) or a title click sorted them;
+    // otherwise the statement that listed them streams in their order, however many they are.
+    if (rows_->isActive() && (!listed_ || (rows_->sortColumn() >= 0 && holdsFields(fields)))) list.rows = rows_;
     struct HideGauge {
         QProgressBar* gauge;
         ~HideGauge() { gauge->hide(); }
@@ -158,6 +161,16 @@ QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>&
     gauge_->setValue(0);
     gauge_->show();
     return ListExport::open(list, [this](int done, int total) { showProgress(done, total); });
+}
+
+bool SearchPanel::holdsFields(const QStringList& fields) const
+{
+    QStringList held;
+    for (const ListColumn& c : setup_.columns) held << c.field;
+    held += setup_.alsoRead;
+    for (const QString& f : fields)
+        if (!held.contains(f, Qt::CaseInsensitive)) return false;
+    return true;
 }
 
 void SearchPanel::showProgress(int done, int total)

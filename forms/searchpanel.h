@@ -106,8 +106,8 @@ public:
     // "select <fields> " + the statement: what a search runs.
     QString selectOf(const SearchStatement& statement) const;
 
-    // Streams the rows of the last search (before any search: of beforeSearch, else of the current text and
-    // filters) into a spreadsheet with the export's own columns and opens it; the gauge shows the progress.
+    // Writes the rows the grid lists, in its order (the rows of the last search streamed, before any search
+    // those of beforeSearch, else of the current text and filters) into a spreadsheet with the export's own columns and opens it; the gauge shows the progress.
     // Returns the file.
     // A refusal throws and leaves no file: call it from the window's guarded handler.
     // A title line goes over the headings (ExportList::titleLine).
@@ -134,6 +134,8 @@ private:
     void addOption(const SearchOption& option, int row);
     void showCount();
     void showProgress(int done, int total);
+    // Whether the listed rows carry every one of the fields.
+    bool holdsFields(const QStringList& fields) const;
 
     SearchPanelSetup setup_;
     StatementFunction statement_;

@@ -129,6 +129,14 @@ void TfrmDirections::btnDirectionsClick()
 {
     // Before the page is ready the route waits for it: the page asks for it when it is.
     if (!pageReady_) return;
+    // The last route goes first: nothing of it stays beside a new one that fails or has no steps.
+    ListBox1->clear();
+    lblTotais->clear();
+    directions_.clear();
+    origin_.clear();
+    destination_.clear();
+    distance_.clear();
+    duration_.clear();
     Session& session = Session::current();
     QSqlQuery house = Sql::exec(Conn::UniConnection1,
                                 "select endereco, numero, bairro, cidade, uf from cadempresa order by codempresa limit 1");
@@ -202,7 +210,11 @@ PageDocument TfrmDirections::routeReport(const QImage& map) const
     line("Distância", distance_);
     line("Duração", duration_);
     for (const RouteLine& l : directions_.lines(services_.attribution)) report.detail({l.text});
-    return report.finish();
+    PageDocument document = report.finish();
+    document.printCaption = "Opções de Impressão";
+    document.progressCaption = "Status da Impressão";
+    document.showProgress = true;
+    return document;
 }
 
 void TfrmDirections::btnImprimirClick()

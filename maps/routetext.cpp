@@ -151,6 +151,8 @@ QJsonObject RouteText::pageRoute(const QByteArray& answer, const QString& from, 
                                 {"duration", duration(leg["duration"].toDouble())},
                                 {"steps", steps}});
     }
+    // A route with no step to follow is no way there.
+    if (end.isEmpty()) throw Error("O serviço de rotas respondeu um caminho sem trechos entre os endereços.");
     const QJsonArray waypoints = doc["waypoints"].toArray();
     if (!waypoints.isEmpty()) end = point(waypoints.last().toObject()["location"]);
 

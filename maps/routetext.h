@@ -29,6 +29,6 @@ struct Place {
 // The first place of a geocoder's answer; throws Error when it names none or cannot be read.
 Place geocoded(const QByteArray& answer, const QString& address);
 // The route for the page from a route service's answer between two addresses: its legs with their steps,
-// the end, the path and the attribution. Throws Error when the service found no route.
+// the end, the path and the attribution. Throws Error when the service found no route, or one without steps.
 QJsonObject pageRoute(const QByteArray& answer, const QString& from, const QString& to, const QString& attribution);
 }  // namespace RouteText

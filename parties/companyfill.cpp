@@ -1,18 +1,15 @@
 #include "parties/companyfill.h"
 
+#include "lookups/municipalities.h"
 #include "platform/record.h"
 #include "platform/sql.h"
-
-#include <QSqlField>
-#include "lookups/municipalities.h"
 
 void CompanyFill::write(TableRecord* record, Conn conn, const QString& table, const CompanyColumns& c,
                         const Company& company)
 {
-    const QSqlRecord room = Sql::columns(conn, table);
     const auto put = [&](const QString& column, const QString& text) {
         if (column.isEmpty()) return;
-        const int width = room.field(column).length();
+        const int width = Sql::textWidth(conn, table, column);
         record->setValue(column, width > 0 ? text.left(width) : text);
     };
     put(c.razaoSocial, company.razaoSocial);

@@ -3,17 +3,14 @@
 #include "platform/refusal.h"
 #include "platform/sql.h"
 
-#include <QSqlField>
-
 #include <QStringList>
 
 void RegisterCopy::insert(Conn conn, const QString& table, const Values& values)
 {
-    const QSqlRecord room = Sql::columns(conn, table);
     QStringList names, marks;
     QVariantList bound;
     for (const auto& [column, value] : values) {
-        const int width = room.field(column).length();
+        const int width = Sql::textWidth(conn, table, column);
         if (value.typeId() == QMetaType::QString && width > 0 && value.toString().size() > width)
             throw Refusal(QString("O campo %1 tem mais de %2 caracteres e não cabe no cadastro de %3.")
                               .arg(column)

@@ -2,45 +2,153 @@
 
 #include "platform/command.h"
 #include "platform/dberror.h"
+#include "platform/dbsession.h"
 
-#include <QPointer>
-#include <memory>
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 constexpr int kCheckEvery = 256;  // rows read between two looks at whether they are still wanted
+// "Query execution was interrupted": a stop sent to the server reached the statement.
+const QString kInterrupted = QStringLiteral("1317");
 
-std::atomic<quint64> workersMade{0};
+std::atomic<quint64> threadsMade{0};
+
+// Workers and stops outlive their owner; the program's end waits for them a while, so that none is left
+// talking to the server while the program unloads.
+std::mutex runningMutex;
+std::condition_variable runningEnded;
+int running = 0;
+
+void started()
+{
+    std::lock_guard lock(runningMutex);
+    ++running;
+}
+
+void ended()
+{
+    std::lock_guard lock(runningMutex);
+    --running;
+    runningEnded.notify_all();
+}
+
+void waitForTheRunning()
+{
+    std::unique_lock lock(runningMutex);
+    runningEnded.wait_for(lock, std::chrono::seconds(10), [] { return running == 0; });
+}
+
+// Stops the session's statement, on a link of its own to the worker's server (a copy of its settings).
+// What cannot be stopped runs to its end, unwanted: nothing to tell.
+void stopOnTheServer(const QString& workerConnection, unsigned long session)
+{
+    const QString name = QString("background-stop-%1").arg(++threadsMade);
+    {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(workerConnection, name);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.prepare("kill query ?")) {
+                q.addBindValue(qulonglong(session));
+                q.exec();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 }  // namespace
 
-BackgroundQuery::BackgroundQuery(Conn like, QObject* parent)
-    : QObject(parent), like_(like), connectionName_(QString("background-%1").arg(++workersMade))
+struct BackgroundQuery::Shared {
+    struct Request {
+        quint64 number;
+        QString statement;
+        QVariantList values;
+        quint64 link;  // the link of the connection it is like, when it was made
+    };
+
+    Conn like;
+    QString connectionName;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Request> pending;
+    quint64 newest = 0;
+    bool stopping = false;
+    BackgroundQuery* owner = nullptr;  // none once it is gone: nothing more is delivered
+    unsigned long session = 0;         // the worker's session on the server while a statement runs
+    quint64 runningRequest = 0;
+
+    // The worker's own: its connection's link, and the statement prepared last, run again with new values while
+    // its text stays the same (a search typed key by key), so each key costs no round trip for preparing.
+    quint64 ownLinkFor = 0;
+    std::optional<QSqlQuery> prepared;
+    QString preparedText;
+
+    bool wanted(quint64 request)
+    {
+        std::lock_guard lock(mutex);
+        return request == newest && !stopping;
+    }
+
+    // With the mutex held: a statement running for an older request is stopped on the server.
+    void stopTheUnwanted()
+    {
+        if (session == 0 || (runningRequest == newest && !stopping)) return;
+        started();
+        std::thread([worker = connectionName, id = session] {
+            stopOnTheServer(worker, id);
+            ended();
+        }).detach();
+        session = 0;  // stopped once
+    }
+
+    void work();
+    Answer run(const Request& request);
+    bool execute(QSqlQuery& q, const Request& request, QSqlDatabase& db);
+};
+
+BackgroundQuery::BackgroundQuery(Conn like, QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>())
 {
-    worker_ = std::thread([this] { work(); });
+    static const bool waitsAtTheEnd = (qAddPostRoutine(waitForTheRunning), true);
+    Q_UNUSED(waitsAtTheEnd);
+    shared_->like = like;
+    shared_->connectionName = QString("background-%1").arg(++threadsMade);
+    shared_->owner = this;
+    started();
+    std::thread([shared = shared_] {
+        shared->work();
+        ended();
+    }).detach();
 }
 
 BackgroundQuery::~BackgroundQuery()
 {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        ++newest_;  // the statement running now is read no further
+        std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
+        shared_->owner = nullptr;
+        ++shared_->newest;
+        shared_->stopTheUnwanted();
     }
-    wake_.notify_one();
-    worker_.join();
+    shared_->wake.notify_one();
 }
 
 quint64 BackgroundQuery::submit(const QString& statement, const QVariantList& values)
 {
     quint64 number = 0;
     {
-        std::lock_guard lock(mutex_);
-        number = ++newest_;
-        pending_ = Request{number, statement, values, Connections::link(like_)};
+        std::lock_guard lock(shared_->mutex);
+        number = ++shared_->newest;
+        shared_->pending = Shared::Request{number, statement, values, Connections::link(shared_->like)};
+        shared_->stopTheUnwanted();
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
     if (!busy_) {
         busy_ = true;
         emit busyChanged(true);
@@ -48,66 +156,78 @@ quint64 BackgroundQuery::submit(const QString& statement, const QVariantList& va
     return number;
 }
 
-bool BackgroundQuery::wanted(quint64 request)
-{
-    std::lock_guard lock(mutex_);
-    return request == newest_ && !stopping_;
-}
-
-void BackgroundQuery::work()
+void BackgroundQuery::Shared::work()
 {
     for (;;) {
         Request request;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
-            if (stopping_) break;
-            request = std::move(*pending_);
-            pending_.reset();
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping || pending.has_value(); });
+            if (stopping) break;
+            request = std::move(*pending);
+            pending.reset();
         }
-        Answer answer = run(request);
-        if (!wanted(request.number)) continue;
-        // Delivered on the owner's thread; a window gone meanwhile gets nothing.
-        QPointer<BackgroundQuery> self(this);
-        auto shared = std::make_shared<Answer>(std::move(answer));
+        auto answer = std::make_shared<Answer>(run(request));
+        // Delivered on the owner's thread; an owner gone meanwhile gets nothing (its posted calls go with it).
+        std::lock_guard lock(mutex);
+        if (!owner || request.number != newest) continue;
         QMetaObject::invokeMethod(
-            this, [self, shared] { if (self) self->deliver(std::move(*shared)); }, Qt::QueuedConnection);
+            owner, [to = owner, answer] { to->deliver(std::move(*answer)); }, Qt::QueuedConnection);
     }
-    prepared_.reset();
-    if (!QSqlDatabase::contains(connectionName_)) return;
-    QSqlDatabase::database(connectionName_, false).close();
-    QSqlDatabase::removeDatabase(connectionName_);
+    prepared.reset();
+    if (!QSqlDatabase::contains(connectionName)) return;
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
 }
 
-BackgroundQuery::Answer BackgroundQuery::run(const Request& request)
+bool BackgroundQuery::Shared::execute(QSqlQuery& q, const Request& request, QSqlDatabase& db)
+{
+    for (int i = 0; i < request.values.size(); ++i) q.bindValue(i, request.values[i]);
+    {
+        std::lock_guard lock(mutex);
+        if (request.number != newest || stopping) return false;
+        session = DbSession::id(db);
+        runningRequest = request.number;
+    }
+    const bool done = q.exec();
+    std::lock_guard lock(mutex);
+    session = 0;
+    return done;
+}
+
+BackgroundQuery::Answer BackgroundQuery::Shared::run(const Request& request)
 {
     // Nothing thrown here may leave the thread: a failure becomes the answer's error.
     Answer answer;
     answer.request = request.number;
     try {
-        if (request.link != ownLinkFor_ && QSqlDatabase::contains(connectionName_)) {
-            prepared_.reset();
-            QSqlDatabase::database(connectionName_, false).close();
+        if (request.link != ownLinkFor && QSqlDatabase::contains(connectionName)) {
+            prepared.reset();
+            QSqlDatabase::database(connectionName, false).close();
         }
-        ownLinkFor_ = request.link;
-        QSqlDatabase db = Connections::openOwn(connectionName_, like_);
-        bool done = true;
-        if (!prepared_ || preparedText_ != request.statement) {
-            prepared_.emplace(db);
-            prepared_->setForwardOnly(true);
-            preparedText_ = request.statement;
-            done = prepared_->prepare(request.statement);
+        ownLinkFor = request.link;
+        QSqlDatabase db = Connections::openOwn(connectionName, like);
+        bool done = false;
+        // A stop meant for an older statement may reach this one: it is prepared and run again while wanted.
+        for (;;) {
+            done = true;
+            if (!prepared || preparedText != request.statement) {
+                prepared.emplace(db);
+                prepared->setForwardOnly(true);
+                preparedText = request.statement;
+                done = prepared->prepare(request.statement);
+            }
+            if (done) done = execute(*prepared, request, db);
+            if (done || prepared->lastError().nativeErrorCode() != kInterrupted || !wanted(request.number)) break;
+            prepared.reset();
         }
-        QSqlQuery& q = *prepared_;
-        if (done) {
-            for (int i = 0; i < request.values.size(); ++i) q.bindValue(i, request.values[i]);
-            done = q.exec();
-        }
+        QSqlQuery& q = *prepared;
+        if (!wanted(request.number)) return answer;
         if (!done) {
             const QSqlError e = q.lastError();
             answer.error = e.databaseText().isEmpty() ? e.text() : e.databaseText();
             answer.nativeCode = e.nativeErrorCode();
-            prepared_.reset();  // prepared again next time, on a link opened again when this one was lost
+            prepared.reset();  // prepared again next time, on a link opened again when this one was lost
             if (Connections::isLinkError(answer.nativeCode)) db.close();
             return answer;
         }
@@ -128,8 +248,8 @@ BackgroundQuery::Answer BackgroundQuery::run(const Request& request)
 void BackgroundQuery::deliver(Answer answer)
 {
     {
-        std::lock_guard lock(mutex_);
-        if (answer.request != newest_) return;  // a newer request is on its way
+        std::lock_guard lock(shared_->mutex);
+        if (answer.request != shared_->newest) return;  // a newer request is on its way
     }
     busy_ = false;
     Command::run([&] {

@@ -7,6 +7,7 @@
 
 void showFailure(const std::exception& e)
 {
+    if (dynamic_cast<const Command::Cancelled*>(&e)) return;  // the user knows
     if (const auto* refusal = dynamic_cast<const Refusal*>(&e)) {
         if (refusal->field()) FieldPlace::bringIntoView(refusal->field());
         switch (refusal->icon()) {

@@ -10,6 +10,11 @@
 #include <utility>
 
 namespace Command {
+// A command the user called off (a wait's "Cancelar"): it stops without a box.
+struct Cancelled : std::exception {
+    const char* what() const noexcept override { return "cancelado pelo usuário"; }
+};
+
 // Runs the command; a failure is shown in the standard error box. False when it failed.
 bool run(const std::function<void()>& command);
 
@@ -28,5 +33,5 @@ auto guarded(F handler)
 }
 }  // namespace Command
 
-// Shows the standard error box for an exception.
+// Shows the standard error box for an exception (none for a cancelled command).
 void showFailure(const std::exception& e);

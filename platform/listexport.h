@@ -11,6 +11,8 @@
 #include "platform/connections.h"
 #include "platform/spreadsheet.h"
 
+class SqlListModel;
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -34,6 +36,9 @@ struct ExportList {
     // A line over the headings, in A1 and in the headings' style across their columns; the headings then go
     // to row 2 and the rows follow from row 3.
     QString titleLine = {};
+    // A list's own rows written in its order (every row read first) instead of the statement's: what the
+    // grid shows is what the sheet holds.
+    SqlListModel* rows = nullptr;
 };
 
 namespace ListExport {

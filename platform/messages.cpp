@@ -6,28 +6,37 @@
 #include <QMessageBox>
 
 namespace {
+// Texts carry values from the data and from outside services: a box shows them as they are, never as markup.
+int plainBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton byDefault = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (byDefault != QMessageBox::NoButton) box.setDefaultButton(byDefault);
+    return box.exec();
+}
+
 class BoxService : public MessageService {
 public:
     bool ask(const QString& caption, const QString& text) override
     {
-        return QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return plainBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
     bool askDefaultNo(const QString& caption, const QString& text) override
     {
-        return QMessageBox::question(QApplication::activeWindow(), caption, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return plainBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No) == QMessageBox::Yes;
     }
 
     void show(MessageIcon icon, const QString& caption, const QString& text) override
     {
-        QWidget* parent = QApplication::activeWindow();
         switch (icon) {
-            case MessageIcon::Warning: QMessageBox::warning(parent, caption, text); break;
-            case MessageIcon::Information: QMessageBox::information(parent, caption, text); break;
-            case MessageIcon::Question: QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Ok, parent).exec(); break;
-            case MessageIcon::Error: QMessageBox::critical(parent, caption, text); break;
+            case MessageIcon::Warning: plainBox(QMessageBox::Warning, caption, text); break;
+            case MessageIcon::Information: plainBox(QMessageBox::Information, caption, text); break;
+            case MessageIcon::Question: plainBox(QMessageBox::Question, caption, text); break;
+            case MessageIcon::Error: plainBox(QMessageBox::Critical, caption, text); break;
         }
     }
 };

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <memory>
 #include <stdexcept>
@@ -59,18 +61,29 @@ QString Settings::path()
 void Settings::createFile(const QList<std::pair<QString, QVariant>>& values)
 {
     const QString file = path();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile created(file);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw std::runtime_error(("O arquivo de configuração " + file + " não pôde ser criado: " +
-                                  created.errorString()).toStdString());
-    created.close();
-    restrictToOwner(file);  // a file that was already there keeps the rights it had otherwise
-    QSettings s(file, QSettings::IniFormat);
-    for (const auto& [key, v] : values) s.setValue(key, v);
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        throw std::runtime_error(("O arquivo de configuração " + file + " não pôde ser gravado.").toStdString());
+    const QString folder = QFileInfo(file).absolutePath();
+    QDir().mkpath(folder);
+    const auto failure = [&](const QString& why) {
+        return std::runtime_error(("O arquivo de configuração " + file + " não pôde ser gravado: " + why).toStdString());
+    };
+    // Composed in a draft beside it (a temporary file: its owner's alone), then written whole in one step,
+    // also readable by its owner alone: a failure anywhere leaves no file, never an empty or a half one.
+    QTemporaryFile draft(folder + "/.varnel-XXXXXX.ini");
+    if (!draft.open()) throw failure(draft.errorString());
+    draft.close();
+    {
+        QSettings s(draft.fileName(), QSettings::IniFormat);
+        for (const auto& [key, v] : values) s.setValue(key, v);
+        s.sync();
+        if (s.status() != QSettings::NoError) throw failure("o disco recusou a gravação");
+    }
+    QFile composed(draft.fileName());
+    if (!composed.open(QIODevice::ReadOnly)) throw failure(composed.errorString());
+    const QByteArray text = composed.readAll();
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(text) != text.size() || !out.commit())
+        throw failure(out.errorString());
 }
 
 QVariant Settings::value(const QString& key, const QVariant& fallback)

@@ -1,6 +1,7 @@
 #include "platform/sql.h"
 
 #include "platform/dberror.h"
+#include "platform/dbsession.h"
 #include "platform/sqlfailure.h"
 #include "platform/sqlstatements.h"
 #include "platform/sqltransaction.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
+#include <limits>
 
 namespace {
 enum class Outcome { Done, NotRun, Failed };
@@ -47,6 +49,8 @@ Outcome runPrepared(QSqlQuery& q, Conn conn, const QString& statement, const QVa
 // next run of the same text.
 QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, bool prepared)
 {
+    // A transaction the server had open on the link (also one a user typed) is lost with it, like ours.
+    const bool inTransaction = DbSession::inTransaction(QSqlDatabase::database(Connections::name(conn), false));
     for (int attempt = 0;; ++attempt) {
         QSqlQuery q;
         Outcome outcome = Outcome::Done;
@@ -73,7 +77,7 @@ QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, b
         // working cluster refuses every statement before running it.
         const bool notRun =
             outcome == Outcome::NotRun || e.nativeErrorCode() == "2006" || e.nativeErrorCode() == "1047";
-        if (attempt > 0 || !notRun || SqlTransaction::isOpen(conn)) throw SqlFailure::of(e);
+        if (attempt > 0 || !notRun || SqlTransaction::isOpen(conn) || inTransaction) throw SqlFailure::of(e);
     }
 }
 }  // namespace
@@ -107,6 +111,25 @@ QSqlRecord Sql::columns(Conn conn, const QString& table)
     const QSqlRecord described = exec(conn, "SELECT * FROM `" + identifier.replace('`', "``") + "` LIMIT 0").record();
     known.insert(key, described);
     return described;
+}
+
+int Sql::textWidth(Conn conn, const QString& table, const QString& column)
+{
+    static QHash<QString, QHash<QString, int>> known;
+    const QString key = Connections::name(conn) + '.' + table.toLower();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        QHash<QString, int> widths;
+        QSqlQuery q = exec(conn,
+                           "select column_name, character_maximum_length from information_schema.columns "
+                           "where table_schema = database() and table_name = ? and character_maximum_length is not null",
+                           {table});
+        while (q.next())
+            if (const qint64 width = q.value(1).toLongLong(); width <= std::numeric_limits<int>::max())
+                widths.insert(q.value(0).toString().toLower(), int(width));
+        it = known.insert(key, widths);
+    }
+    return it->value(column.toLower());
 }
 
 QSqlQuery Sql::execTyped(Conn conn, const QString& statement)

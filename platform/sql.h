@@ -19,6 +19,9 @@ QVariant scalar(Conn conn, const QString& statement, const QVariantList& values 
 std::optional<QSqlRecord> firstRow(Conn conn, const QString& statement, const QVariantList& values = {});
 // The columns of a table as the server describes them, read once per table and connection.
 QSqlRecord columns(Conn conn, const QString& table);
+// The room of a table's text column in characters (the driver's field length counts the link's bytes, four
+// a character on utf8mb4), read once per table and connection; 0 for a column that is no text or unknown.
+int textWidth(Conn conn, const QString& table, const QString& column);
 // Runs text typed by a user as it stands (the command window's job); nothing else may call this.
 QSqlQuery execTyped(Conn conn, const QString& statement);
 }  // namespace Sql

@@ -74,6 +74,9 @@ Statement build(const Search& search)
     if (search.section) {
         s.from += " and cadprod.codsecao = ?";
         s.values << *search.section;
+    } else if (search.department) {
+        s.from += " and cadsecao.coddepto = ?";
+        s.values << *search.department;
     }
     s.from += " order by cadprod.descricao";
     return s;

@@ -29,6 +29,7 @@ struct Search {
     bool stockOnly = false;               // "Somente Produtos com Estoque"
     bool availableVehiclesOnly = true;    // "Mostrar somente veículo disponível"
     std::optional<QVariant> section = {};  // "Usar filtros a cima?": the chosen section's code
+    std::optional<QVariant> department = {};  // the same, with no section chosen: the department's code
     std::optional<Brand> brand = {};       // "Filtrar Por Marca"
 };
 

@@ -42,11 +42,12 @@ void print(const std::vector<QSqlRecord>& rows, const std::optional<Filters>& fi
     double total = 0;
     for (const QSqlRecord& row : rows) {
         r.print(line, 1, Format::display(row.value("codprod")), small);
-        r.print(line, 8, row.value("codfabricante").toString(), small);
+        r.print(line, 8, r.fit(row.value("codfabricante").toString(), 8, 20, small), small);
         r.print(line, 20, row.value("descricao").toString().left(40), small);
-        r.print(line, 50, Format::display(row.value("qtestoque")), small);
+        // The plain number, ending before the price's field: a quantity never runs into the widest price.
+        r.printRight(line, 51, Format::number(row.value("qtestoque").toDouble(), "0.###"), small);
         r.printNumber(line, 52, row.value("punit").toDouble(), kPrice, small);
-        r.print(line, 60, row.value("secao").toString(), small);
+        r.print(line, 60, r.fit(row.value("secao").toString(), 60, 85, small), small);
         r.print(line, 85, row.value("marca").toString(), small);
         total += row.value("punit").toDouble();
         r.advanceLine(1, kLastLine, kNextPageLine);

@@ -134,6 +134,7 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
         // A refused search leaves the list it had.
         if (!answer.error.isEmpty()) throw DbError(answer.error, answer.nativeCode);
         panel_->rows()->load(answer.rows);
+        listed_ = submitted_;
     };
     connect(search_, &BackgroundQuery::busyChanged, this, [this] { searching_->setVisible(isSearching()); });
 
@@ -261,7 +262,12 @@ ProductQuery::Search TfrmConsultaProdutos::currentSearch() const
     s.text = edit1_->text();
     s.stockOnly = checkBox1_->isChecked();
     s.availableVehiclesOnly = checkBox4_->isChecked();
-    if (checkBox2_->isChecked() && sections_->currentIndex() >= 0) s.section = sections_->currentData();
+    // The filters applied are those shown: a section the department change took out of the list leaves the
+    // department's sections.
+    if (checkBox2_->isChecked() && sections_->currentIndex() >= 0)
+        s.section = sections_->currentData();
+    else if (checkBox2_->isChecked() && departments_->currentIndex() >= 0)
+        s.department = departments_->currentData();
     if (checkBox5_->isChecked() && brands_->currentIndex() >= 0)
         s.brand = ProductQuery::Brand{brands_->currentData(), brands_->currentText()};
     return s;
@@ -270,7 +276,8 @@ ProductQuery::Search TfrmConsultaProdutos::currentSearch() const
 void TfrmConsultaProdutos::Edit1Change()
 {
     typingPause_.stop();
-    const ProductQuery::Statement s = ProductQuery::build(currentSearch());
+    submitted_ = currentSearch();
+    const ProductQuery::Statement s = ProductQuery::build(submitted_);
     search_->submit(s.statement(), s.values);
     searching_->show();
 }
@@ -327,8 +334,9 @@ void TfrmConsultaProdutos::toggleColumn(int column, QCheckBox* indicator)
 
 QString TfrmConsultaProdutos::btnExcelClick()
 {
+    // The sheet is the list on screen: its rows in its order, under the brand of the search that listed them.
     QString title;
-    if (checkBox5_->isChecked()) title = "PRODUTOS DA MARCA:" + brands_->currentText();
+    if (listed_.brand) title = "PRODUTOS DA MARCA:" + listed_.brand->name;
     const CellStyle framed = CellStyle::thinBorders();
     const QList<ExportColumn> columns{
         {"codprod", "CÓDIGO", 12, framed},

@@ -80,4 +80,6 @@ private:
     QPushButton* btnSair_;
     QTimer typingPause_;
     BackgroundQuery* search_;
+    ProductQuery::Search submitted_;  // the newest search sent
+    ProductQuery::Search listed_;     // the search whose rows the grid lists
 };

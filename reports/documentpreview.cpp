@@ -29,7 +29,8 @@ public:
     {
         if (!document.showProgress) return;
         dialog_ = std::make_unique<QProgressDialog>(parent);
-        dialog_->setWindowTitle(document.previewCaption());
+        dialog_->setWindowTitle(document.progressCaption.isEmpty() ? document.previewCaption()
+                                                                   : document.progressCaption);
         dialog_->setCancelButtonText(QStringLiteral("Cancelar"));
         dialog_->setWindowModality(Qt::WindowModal);
         dialog_->setMinimumDuration(300);
@@ -178,7 +179,7 @@ bool DocumentPreview::saveAsPdf(const QString& file)
 void DocumentPreview::choosePrinterAndPrint()
 {
     QPrintDialog dialog(&printer_, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    dialog.setWindowTitle(document_.printCaption.isEmpty() ? QStringLiteral("Imprimir") : document_.printCaption);
     dialog.setMinMax(1, std::max(1, document_.pageCount()));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!printOn(printer_)) Messages::warn(QStringLiteral("A impressão não foi concluída."));

@@ -95,6 +95,8 @@ struct Page {
 struct PageDocument {
     QString title = {};    // the document's name for the printer and the PDF
     QString caption = {};  // the preview window's caption (the title when empty)
+    QString printCaption = {};     // the print dialog's caption ("Imprimir" when empty)
+    QString progressCaption = {};  // the progress box's caption while printing (the preview's when empty)
     QPageSize::PageSizeId paper = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int copies = 1;

@@ -1,5 +1,7 @@
 #include "reports/textreport.h"
 
+#include <cmath>
+
 #include "forms/baseform.h"
 #include "platform/format.h"
 #include "reports/documentpreview.h"
@@ -66,6 +68,22 @@ double ReportSettings::charWidth(int pitch, bool expanded) const
     return double(defaultPitch) / p * (expanded ? 2 : 1);
 }
 
+double ReportPiece::inkStart() const
+{
+    if (text.isEmpty()) return column;
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks).isSpace()) ++blanks;
+    return column + width * double(blanks) / double(text.size());
+}
+
+double ReportPiece::inkEnd() const
+{
+    if (text.isEmpty()) return column;
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(text.size() - 1 - blanks).isSpace()) ++blanks;
+    return endColumn() - width * double(blanks) / double(text.size());
+}
+
 QList<ReportPiece> ReportPage::onLine(int line) const
 {
     QList<ReportPiece> found;
@@ -96,6 +114,34 @@ const ReportPiece* ComposedReport::find(const QString& text, int* page) const
                 return &p;
             }
     return nullptr;
+}
+
+QString TextReport::fit(const QString& text, int column, int nextColumn, const TextStyle& style) const
+{
+    const double room = nextColumn - column;
+    const int characters = int(std::floor(room / settings_.charWidth(style.pitch, style.isExpanded) + 1e-9));
+    return text.left(std::max(characters, 0));
+}
+
+QStringList ComposedReport::overprints() const
+{
+    // A hair of overlap is rounding, not ink on ink.
+    constexpr double kTolerance = 1e-6;
+    QStringList found;
+    for (qsizetype page = 0; page < pages.size(); ++page)
+        for (int line = 1; line <= settings.pageLines; ++line) {
+            QList<ReportPiece> printed = pages.at(page).onLine(line);
+            printed.removeIf([](const ReportPiece& p) { return p.text.trimmed().isEmpty(); });
+            for (qsizetype a = 0; a < printed.size(); ++a)
+                for (qsizetype b = a + 1; b < printed.size(); ++b)
+                    if (printed[a].inkStart() < printed[b].inkEnd() - kTolerance &&
+                        printed[b].inkStart() < printed[a].inkEnd() - kTolerance)
+                        found << QString("page %1, line %2: \"%3\" runs into \"%4\"")
+                                     .arg(page + 1)
+                                     .arg(line)
+                                     .arg(printed[a].text, printed[b].text);
+        }
+    return found;
 }
 
 TextReport::TextReport(ReportSettings settings) : settings_(std::move(settings))

@@ -28,6 +28,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Text style, combinable: pitch 10, 12, 17 or 20 characters per inch (0: the report's default pitch), bold,
@@ -87,6 +88,9 @@ struct ReportPiece {
     TextAlign align = TextAlign::Left;
 
     double endColumn() const { return column + width; }  // the grid position just past the last character
+    // Where its printed characters begin and end, the blanks around them left out (a blank prints nothing).
+    double inkStart() const;
+    double inkEnd() const;
 };
 
 struct ReportPage {
@@ -105,6 +109,9 @@ struct ComposedReport {
     int pageCount() const { return int(pages.size()); }
     // The first piece whose text contains the given text, with its page (1-based) or nullptr.
     const ReportPiece* find(const QString& text, int* page = nullptr) const;
+    // Every two pieces of one line whose printed characters run into each other, told as
+    // "page 1, line 61: "Continua" runs into "03/03/2025 ...""; empty when every field ends before the next.
+    QStringList overprints() const;
 };
 
 class TextReport {
@@ -141,6 +148,9 @@ public:
     // The value formatted by the mask (Format::number), right-aligned in a field as wide as the mask that
     // starts at the column. A text longer than the mask keeps its right edge and grows to the left.
     void printNumber(int line, int column, double value, const QString& mask, const TextStyle& style = {});
+    // As much of the text as fits from the column up to the next field's column at the style's pitch: a value
+    // cut where the next field begins instead of running into it.
+    QString fit(const QString& text, int column, int nextColumn, const TextStyle& style = {}) const;
     // The shared separator line (TfrmModelo::kSeparatorLine) from column 1, at the default pitch.
     void printSeparator(int line);
 

@@ -56,7 +56,7 @@ esac
 secret() {
   local value
   if [ -t 0 ]; then
-    read -rsp "$1: " value </dev/tty; echo >&2
+    IFS= read -rsp "$1: " value </dev/tty; echo >&2
   else
     IFS= read -r value || true
   fi

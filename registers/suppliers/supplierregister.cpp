@@ -226,7 +226,7 @@ void TfrmCadastroFornecedores::lookUpCompany(const QString& cnpj)
                                                  [&] { service.cancel(); });
     } catch (const Http::Error& e) {
         // The supplier is typed by hand then: the look-up's trouble is told, the record stays as it was.
-        if (QString::fromUtf8(e.what()) != "Consulta cancelada.") Messages::warn(QString::fromUtf8(e.what()));
+        Messages::warn(QString::fromUtf8(e.what()));
         return;
     }
     if (answer.status != "OK") {

@@ -17,10 +17,14 @@
 #include "tests/support/windowtest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace WindowTest;
 
@@ -202,6 +206,27 @@ private slots:
         QVERIFY(messages.allAnswered());
         QCOMPARE(focus, QString("edtAutoridade"));
         QVERIFY(!QFile::exists(settingsFile));
+    }
+
+    // A disk that refuses the writing (here: no byte may be written to a file) leaves no settings file, so the
+    // next start asks again instead of trying the defaults.
+    void aFailedWritingLeavesNoFile()
+    {
+        ScriptedMessages messages;
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before;
+        full.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        const bool accepted = firstStart(right());
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignored);
+        QVERIFY(!accepted);
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.shown().first().text.contains("não pôde ser gravado"), qPrintable(messages.shown().first().text));
+        QVERIFY(!QFile::exists(settingsFile));
+        QCOMPARE(QDir(QFileInfo(settingsFile).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void theRightValuesAreWrittenForTheOwnerAloneAndTheLoginComes()

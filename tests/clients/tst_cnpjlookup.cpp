@@ -120,6 +120,42 @@ private slots:
         checkFilled("FORNECEDORA PANTANAL LTDA");
     }
 
+    // Every text longer than its column (accented: more bytes than characters) is cut to the column's
+    // characters, and the client is saved as the fields show it.
+    void longValuesAreCutToTheirColumnsAndSaved_data()
+    {
+        QTest::addColumn<QString>("registry");
+        QTest::newRow("receita") << "receita";
+        QTest::newRow("aberta") << "aberta";
+    }
+    void longValuesAreCutToTheirColumnsAndSaved()
+    {
+        QFETCH(QString, registry);
+        CompanyServices services(registry);
+        ScriptedMessages messages;
+        TfrmConsultaCNPJ w(nullptr, CompanyServices::kLong, client.get());
+        w.Timer1Timer();
+        if (registry == "receita") {
+            type(&w, "EditCaptcha", CompanyServices::kCaptcha);
+            click(&w, "ButBuscar");
+        }
+        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        client->post();
+        const auto saved = [&](const QString& column) {
+            return db->scalar("select " + column + " from cadcliente where codcli = ?", {client->key()});
+        };
+        QCOMPARE(saved("cliente").toString(),
+                 QString("COOPERATIVA DOS PRODUTORES RURAIS E AGROINDUSTRIAIS DO CONJUNTO HABITACIONAL JOS"));
+        QCOMPARE(saved("fantasia").toString(), QString("COOPERATIVA AGROINDUSTRIAL DO CONJUNTO HABITACIONA"));
+        QCOMPARE(saved("endereco").toString(), QString("AVENIDA DOUTOR PRESIDENTE JUSCELINO KUBITSCHEK DE "));
+        QCOMPARE(saved("numero").toString(), QString("1500 BLO"));
+        QCOMPARE(saved("complemento").toString(),
+                 QString("SALA 2 ANDAR 3 BLOCO B EDIFÍCIO CENTRO EMPRESARIAL JOSÉ BONIFÁCIO TORR"));
+        QCOMPARE(saved("bairro").toString(), QString("CONJUNTO HABITACIONAL JOSÉ BON"));
+        db->exec("delete from cadcliente where codcli = ?", {client->key()});
+    }
+
     void serviceTroubleIsToldAndTheRecordKept_data()
     {
         QTest::addColumn<QString>("registry");

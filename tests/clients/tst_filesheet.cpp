@@ -4,6 +4,7 @@
 #include "clients/clientregister.h"
 #include "clients/creditpage.h"
 #include "clients/filesheet.h"
+#include "clients/filesheetreport.h"
 #include "clients/orderview.h"
 #include "forms/searchpanel.h"
 #include "platform/grid.h"
@@ -209,6 +210,33 @@ private slots:
         QVERIFY(second.lineText(23).contains("Quantidade de Pontos: 321"));
         QVERIFY(second.lineText(23).contains("Qtde de Pedidos: 03"));
         QVERIFY(second.lineText(23).contains("Total: 18.370,00"));
+    }
+
+    // Orders without items take two lines each: the 26th order's heading, or after 25 orders the closing rule,
+    // comes past line 60; the break ("Continua" on line 61) comes before it, never on top of it.
+    void theBreakComesBeforeAHeadingOrTheRule_data()
+    {
+        QTest::addColumn<int>("orders");
+        QTest::addColumn<QString>("onTheNextPage");
+        QTest::newRow("an order's heading") << 26 << "Pedido Nº: 00026";
+        QTest::newRow("the closing rule") << 25 << "-----";
+    }
+    void theBreakComesBeforeAHeadingOrTheRule()
+    {
+        QFETCH(int, orders);
+        QFETCH(QString, onTheNextPage);
+        QList<FileSheetReport::Order> list;
+        for (int n = 1; n <= orders; ++n) list.append({n, QDate(2025, 3, 1), 10, {}});
+        FileSheetReport::Client client;
+        client.cliente = "CLIENTE";
+        TextReport report(FileSheetReport::settings());
+        FileSheetReport::compose(report, client, list, {}, {"ADMIN", QDateTime(QDate(2025, 3, 1), {})});
+        const ComposedReport r = report.compose();
+        QVERIFY2(r.overprints().isEmpty(), qPrintable(r.overprints().join('|')));
+        QCOMPARE(r.pageCount(), 2);
+        QVERIFY(r.pages[0].lineText(60).contains("Total Pedido:"));
+        QCOMPARE(r.pages[0].lineText(61).trimmed(), QString("Continua"));
+        QVERIFY(r.pages[1].lineText(3).contains(onTheNextPage));
     }
 
     void withARangeThePrintListsEveryOrderButOnlyItsItems()

@@ -2,6 +2,7 @@
 // the house to a client fills the list, a click zooms, a second route replaces the list, an address with
 // quotes and markup is just an address, the geocoder is asked once per address, a dead route service is told,
 // and the map's picture is saved and printed.
+#include "forms/networkwait.h"
 #include "maps/browserhost.h"
 #include "maps/classmap.h"
 #include "maps/directionswindow.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -216,6 +218,30 @@ private slots:
         QCOMPARE(asked().size(), 4);
     }
 
+    // A route without steps empties the list and the totals of the one before and says so; a wait the user
+    // cancels ends without a box.
+    void aRouteWithoutStepsLeavesNothingOfTheLastOne()
+    {
+        QVERIFY(routedTo("Avenida Brasil"));
+        clientAddress("Rua Sem Caminho");
+        messages.expect(MessageIcon::Error, "O serviço de rotas respondeu um caminho sem trechos entre os endereços.");
+        window->findChild<QPushButton*>("btnDirections")->click();
+        QVERIFY(messages.allAnswered());
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(window->findChild<QLabel*>("lblTotais")->text().isEmpty());
+        QVERIFY(window->directions().waypoints().isEmpty());
+
+        clientAddress("Rua Lenta");
+        NetworkWait::shown = [](QProgressDialog* box) { box->findChild<QPushButton*>()->click(); };
+        window->findChild<QPushButton*>("btnDirections")->click();
+        NetworkWait::shown = {};
+        QVERIFY(messages.shown().size() == 1);  // the one above alone
+        QVERIFY(window->isVisible());
+        clientAddress("Avenida Brasil");
+        window->findChild<QPushButton*>("btnDirections")->click();
+        QVERIFY(routedTo("Avenida Brasil"));
+    }
+
     void thePictureIsSavedAndPrinted()
     {
         std::optional<PageDocument> printed;
@@ -230,6 +256,8 @@ private slots:
         QCOMPARE(picture.size(), view()->size());
         QVERIFY(printed);
         QCOMPARE(printed->title, QString("Rota de Venda"));
+        QCOMPARE(printed->printCaption, QString("Opções de Impressão"));
+        QCOMPARE(printed->progressCaption, QString("Status da Impressão"));
         QVERIFY(printed->findText("Origem: " + kHouse));
         QVERIFY(printed->findText("Destino: Avenida Brasil 2000"));
         QVERIFY(printed->findText("Distância: 12,3 km"));

@@ -202,6 +202,10 @@ private slots:
         QCOMPARE(r["end"].toObject()["latLng"].toString(), QString("-23.600000,-46.700000"));
         QCOMPARE(r["path"].toArray().at(1).toArray().at(0).toDouble(), -23.6);
         QVERIFY_THROWS_EXCEPTION(RouteText::Error, RouteText::pageRoute(R"({"code":"NoRoute"})", "a", "b", {}));
+        // A route without legs, or whose legs have no steps, is no way there.
+        for (const char* empty : {R"({"code":"Ok","routes":[{"legs":[]}]})",
+                                  R"({"code":"Ok","routes":[{"legs":[{"steps":[]}]}]})"})
+            QVERIFY_THROWS_EXCEPTION(RouteText::Error, RouteText::pageRoute(empty, "a", "b", {}));
     }
 
     void addressesJoinTheirParts()

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The administrator's database command against the test server: a database created with the demo data, a
 # second creation refused with the data kept, a database created with its master user and the program's
-# account from secrets on standard input (never printed), and the upgrade of an existing database.
+# account from secrets on standard input (never printed), the same from secrets typed at a terminal with
+# blanks around them (kept), and the upgrade of an existing database.
 set -euo pipefail
 COMMAND=$VARNEL_SOURCE_DIR/scripts/varnel-database.sh
 SOCK=$VARNEL_DB_DIR/mysqld.sock
 ADMIN=(--defaults-file=/dev/null --socket="$SOCK" -uroot)
 DEMO_DB=varnel_cmd_demo
 PLAIN_DB=varnel_cmd_plain
+TYPED_DB=varnel_cmd_typed
 ACCOUNT=varnel_cmd_conta
 KEY='k3y-de-teste'
 ACCOUNT_PASSWORD="S3nh@'da\\conta"
@@ -15,7 +17,8 @@ MASTER_PASSWORD="Adm1n'Senha"
 WORK=$(mktemp -d)
 sql() { mariadb "${ADMIN[@]}" --batch -N -e "$1"; }
 dropAll() {
-  sql "DROP DATABASE IF EXISTS $DEMO_DB; DROP DATABASE IF EXISTS $PLAIN_DB; DROP USER IF EXISTS '$ACCOUNT'@'localhost';"
+  sql "DROP DATABASE IF EXISTS $DEMO_DB; DROP DATABASE IF EXISTS $PLAIN_DB; DROP DATABASE IF EXISTS $TYPED_DB;
+       DROP USER IF EXISTS '$ACCOUNT'@'localhost'; DROP USER IF EXISTS '${ACCOUNT}_t'@'localhost';"
 }
 trap 'dropAll || true; rm -rf "$WORK"' EXIT
 dropAll
@@ -50,6 +53,43 @@ check "the program's account logs in with its password and reaches the database"
       -e 'select count(*) from $PLAIN_DB.cadusuario')\" -eq 1 ]"
 check "no secret is printed" \
   "! grep -qF -e \"\$KEY\" -e \"\$ACCOUNT_PASSWORD\" -e \"\$MASTER_PASSWORD\" '$WORK/plain.log' '$WORK/demo.log' '$WORK/again.log'"
+
+# Secrets typed at a terminal, each answering its prompt: blanks around them belong to them.
+typed() {
+  python3 - "$@" <<'PY'
+import os, pty, sys
+args = sys.argv[1:]
+cut = args.index("--")
+secrets, command = args[:cut], args[cut + 1:]
+pid, fd = pty.fork()
+if pid == 0:
+    os.execvp(command[0], command)
+seen = b""
+for secret in secrets:
+    while not seen.rstrip().endswith(b":"):
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            sys.exit("the command ended before asking for every secret")
+        seen += chunk
+    os.write(fd, secret.encode() + b"\n")
+    seen = b""
+try:
+    while os.read(fd, 4096):
+        pass
+except OSError:
+    pass
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))
+PY
+}
+TYPED_KEY=' chave com brancos '
+TYPED_PASSWORD='  senha da conta  '
+typed "$TYPED_KEY" "$TYPED_PASSWORD" ' Adm1n ' -- "$COMMAND" create --account="${ACCOUNT}_t" --account-host=localhost \
+  "${ADMIN[@]}" "$TYPED_DB" >"$WORK/typed.log" 2>&1 || cat "$WORK/typed.log"
+check "a key typed with blanks around it is kept whole" \
+  "[ \"\$(sql \"select count(*) from $TYPED_DB.cadusuario where codusur = 1 and senha = aes_encrypt(' adm1n ', '$TYPED_KEY')\")\" -eq 1 ]"
+check "an account password typed with blanks around it logs in" \
+  "[ \"\$(MYSQL_PWD=\"\$TYPED_PASSWORD\" mariadb --defaults-file=/dev/null --socket='$SOCK' -u '${ACCOUNT}_t' --batch -N \
+      -e 'select count(*) from $TYPED_DB.cadusuario')\" -eq 1 ]"
 
 sql "alter table $PLAIN_DB.cadcliente drop index ix_cliente_tel1"
 check "the upgrade of an existing database runs" \

@@ -1,6 +1,7 @@
 // A statement run away from the window on the real server: a search typed key by key is prepared once on the
 // worker's connection and run again with each key's value; another statement is prepared anew; a refused
-// statement comes back as the answer's error and the next one still runs.
+// statement comes back as the answer's error and the next one still runs; neither a new search nor the owner's
+// end waits for a statement that runs (here one waiting for a lock the test holds): it is stopped on the server.
 #include "platform/backgroundquery.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -23,6 +24,14 @@ class TestBackgroundQuery : public QObject {
         query->submit(statement, values);
         if (!QTest::qWaitFor([this] { return answer.has_value(); }, 20000)) qFatal("no answer");
         return *answer;
+    }
+
+    // Statements of other sessions waiting for the test's lock.
+    int waitingForTheLock()
+    {
+        return db->scalar("select count(*) from information_schema.processlist"
+                          " where id <> connection_id() and info like '%get_lock%'")
+            .toInt();
     }
 
     int preparedSoFar(const QVariant& key)
@@ -59,6 +68,32 @@ private slots:
         const BackgroundQuery::Answer next = ask("select ? * 2", {21});
         QVERIFY(next.error.isEmpty());
         QCOMPARE(next.rows.front().value(0).toInt(), 42);
+    }
+
+    void aNewSearchStopsTheRunningOne()
+    {
+        QCOMPARE(db->scalar("select get_lock('tst_background', 0)").toInt(), 1);
+        query->submit("select get_lock(?, 3600)", {"tst_background"});
+        QTRY_COMPARE_WITH_TIMEOUT(waitingForTheLock(), 1, 20000);
+        const BackgroundQuery::Answer next = ask("select ? * 2", {21});
+        QVERIFY(next.error.isEmpty());
+        QCOMPARE(next.rows.front().value(0).toInt(), 42);
+        QCOMPARE(waitingForTheLock(), 0);
+        db->exec("select release_lock('tst_background')");
+    }
+
+    void theOwnersEndNeverWaitsForTheStatement()
+    {
+        QCOMPARE(db->scalar("select get_lock('tst_background', 0)").toInt(), 1);
+        bool answered = false;
+        auto closing = std::make_unique<BackgroundQuery>(Conn::MySqlDatabase1);
+        closing->onAnswer = [&](const BackgroundQuery::Answer&) { answered = true; };
+        closing->submit("select get_lock(?, 3600)", {"tst_background"});
+        QTRY_COMPARE_WITH_TIMEOUT(waitingForTheLock(), 1, 20000);
+        closing.reset();  // with the lock still held: a wait here would last the hour
+        QTRY_COMPARE_WITH_TIMEOUT(waitingForTheLock(), 0, 20000);
+        QVERIFY(!answered);
+        db->exec("select release_lock('tst_background')");
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -292,10 +293,18 @@ private slots:
         choose(w.get(), "DBLookupComboBox2", "SERVICOS");
         setChecked("CheckBox2", true);
         QVERIFY(listed().isEmpty());
-        // The department narrows the section list.
+        // The department narrows the section list; with the chosen section out of it, the filter applied is
+        // the department shown, never every section.
         choose(w.get(), "DBLookupComboBox1", "EQUIPAMENTOS");
         settle();
-        QCOMPARE(child<QComboBox>(w.get(), "DBLookupComboBox2")->count(), 2);
+        auto* sections = child<QComboBox>(w.get(), "DBLookupComboBox2");
+        QCOMPARE(sections->count(), 2);
+        QCOMPARE(sections->currentIndex(), -1);
+        QVERIFY(listed().contains("120"));
+        choose(w.get(), "DBLookupComboBox1", "SOFTWARE E SERVICOS");
+        settle();
+        QCOMPARE(sections->currentIndex(), -1);
+        QVERIFY2(listed().isEmpty(), qPrintable(listed().join(',')));
     }
 
     void newProductsAreYellowAndBold()
@@ -374,6 +383,31 @@ private slots:
         QCOMPARE(x.text("A1"), QString("CÓDIGO"));
         QCOMPARE(x.text("A2"), QString("701"));
         QCOMPARE(x.text("A21"), QString("720"));
+    }
+
+    // The sheet is the list on screen: after two clicks on "Preço" the dearest first, and a brand chosen but
+    // not searched yet neither narrows the rows nor titles the sheet.
+    void exportIsTheListOnScreen()
+    {
+        search(Descricao, "IMPRESSAO");
+        auto* header = child<DataGrid>(w.get(), "DBGrid1")->horizontalHeader();
+        const int price = 8;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(price) + 5, header->height() / 2));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(price) + 5, header->height() / 2));
+        QCOMPARE(listed().first(), QString("720"));
+        child<QCheckBox>(w.get(), "CheckBox5")->click();
+        auto* brands = child<QComboBox>(w.get(), "DBLookupComboBox3");
+        brands->setCurrentIndex(brands->findText("ELGIN"));
+        QVERIFY(!w->isSearching());
+        const XlsxReader x(w->btnExcelClick());
+        QVERIFY2(x.ok(), qPrintable(x.error()));
+        QCOMPARE(x.text("A1"), QString("CÓDIGO"));
+        QCOMPARE(x.text("A2"), QString("720"));
+        QCOMPARE(x.number("E2"), 20.0);
+        QCOMPARE(x.text("A21"), QString("701"));
+        QVERIFY(!x.has("A22"));
     }
 
     void printsTwentyProductsInThreeLineBlocks()

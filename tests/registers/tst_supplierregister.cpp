@@ -258,6 +258,37 @@ private slots:
         db->exec("update cadfornec set cgc = '30.111.222/0001-42' where codfornec = 901");
     }
 
+    // A company whose every text is longer than its column (accented: more bytes than characters) is cut to
+    // the columns' characters and saved; made a client, its district too long for the client's column is
+    // refused in the program's own words.
+    void longLookupValuesAreCutAndSavedAndTheCopyRefusedPlainly()
+    {
+        ScriptedMessages messages;
+        W w(nullptr);
+        newWithCnpj(&w, CompanyServices::kLong);
+        QCOMPARE(child<QLineEdit>(&w, "edtBairroFornecedor")->text(),
+                 QString("CONJUNTO HABITACIONAL JOSÉ BONIFÁCIO E ADJACÊNCIAS"));
+        press(&w, Qt::Key_F5);
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
+        QCOMPARE(w.state(), State::Browse);
+        const QVariant code = w.record()->key();
+        QCOMPARE(column("fornecedor", "codfornec = ?", {code}).toString(),
+                 QString("COOPERATIVA DOS PRODUTORES RURAIS E AGROINDUSTRIAIS DO CONJUNTO HABITACIONAL JOSÉ BONIFÁCI"));
+        QCOMPARE(column("endereco", "codfornec = ?", {code}).toString(),
+                 QString("AVENIDA DOUTOR PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA E"));
+        QCOMPARE(column("numero", "codfornec = ?", {code}).toString(), QString("1500 "));
+        QCOMPARE(column("bairro", "codfornec = ?", {code}).toString(),
+                 QString("CONJUNTO HABITACIONAL JOSÉ BONIFÁCIO E ADJACÊNCIAS"));
+        press(&w, Qt::Key_F2);
+        messages.expect(MessageIcon::Warning,
+                        "O campo cliente tem mais de 80 caracteres e não cabe no cadastro de clientes.");
+        click(&w, "btnTransfCliente");
+        QVERIFY2(messages.allAnswered(), qPrintable(messages.unexpected().join('|')));
+        QCOMPARE(db->scalar("select count(*) from cadcliente where cnpj = ?", {CompanyServices::kLong}).toInt(), 0);
+        press(&w, Qt::Key_F6);
+        db->exec("delete from cadfornec where codfornec = ?", {code});
+    }
+
     void cancellingTheLookupKeepsTheWindow()
     {
         ScriptedMessages messages;

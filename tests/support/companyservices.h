@@ -15,6 +15,7 @@ public:
     static inline const QString kPage = QStringLiteral("60.999.000/0001-79");
     static inline const QString kEmpty = QStringLiteral("70.333.444/0001-24");
     static inline const QString kHuge = QStringLiteral("80.888.777/0001-73");
+    static inline const QString kLong = QStringLiteral("90.444.555/0001-15");  // every text over its column
     static inline const QString kCaptcha = QStringLiteral("ABC12");
 
     // registry: "receita" or "aberta".

@@ -4,7 +4,8 @@ usage: companyservices.py PORT
 Each CNPJ plays one answer (the digits decide, whatever the punctuation):
   11222333000181 found            20654321000117 not found        30111222000142 service error
   40555666000120 slow (10 s)      50777888000141 fewer lines      60999000000179 a page, not lines
-  70333444000124 empty body       80888777000173 huge body
+  70333444000124 empty body       80888777000173 huge body        90444555000115 found, every text longer
+                                                                                  than the registers' columns
 
 /busca/buscacnpj.aspx?cnpj=  the plain-text look-up: thirteen lines; the found company only when the CNPJ
                              comes with its punctuation
@@ -23,6 +24,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 FOUND, NOT_FOUND, ERROR, SLOW = "11222333000181", "20654321000117", "30111222000142", "40555666000120"
 FEWER, PAGE, EMPTY, HUGE = "50777888000141", "60999000000179", "70333444000124", "80888777000173"
+LONG = "90444555000115"
 CAPTCHA = "ABC12"
 
 def png(width=60, height=20):
@@ -34,6 +36,37 @@ def png(width=60, height=20):
 
 PLAIN = ["OK", "", "FORNECEDORA  PANTANAL  LTDA", "15/03/2005", "RUA 14 DE JULHO", "1500", "SALA 2", "CENTRO",
          "CAMPO GRANDE", "MS", "79002-970", "", "PANTANAL"]
+
+# Longer than every column of both registers; accented, so bytes and characters differ.
+LONG_NAME = "COOPERATIVA DOS PRODUTORES RURAIS E AGROINDUSTRIAIS DO CONJUNTO HABITACIONAL JOSÉ BONIFÁCIO LTDA"
+LONG_FANTASIA = "COOPERATIVA AGROINDUSTRIAL DO CONJUNTO HABITACIONAL JOSÉ BONIFÁCIO"
+LONG_STREET = "DOUTOR PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA E SILVA DO BRASIL"
+LONG_NUMBER = "1500 BLOCO B"
+LONG_COMPLEMENT = "SALA 2 ANDAR 3 BLOCO B EDIFÍCIO CENTRO EMPRESARIAL JOSÉ BONIFÁCIO TORRE NORTE"
+LONG_DISTRICT = "CONJUNTO HABITACIONAL JOSÉ BONIFÁCIO E ADJACÊNCIAS DA ZONA LESTE"
+LONG_PLAIN = ["OK", "", LONG_NAME, "15/03/2005", "AVENIDA " + LONG_STREET, LONG_NUMBER, LONG_COMPLEMENT,
+              LONG_DISTRICT, "CAMPO GRANDE", "MS", "79002-970", "", LONG_FANTASIA]
+LONG_OPEN = {"cnpj": LONG, "razao_social": LONG_NAME, "nome_fantasia": LONG_FANTASIA,
+             "descricao_tipo_de_logradouro": "AVENIDA", "logradouro": LONG_STREET, "numero": LONG_NUMBER,
+             "complemento": LONG_COMPLEMENT, "bairro": LONG_DISTRICT, "cep": "79002970", "uf": "MS",
+             "municipio": "CAMPO GRANDE", "codigo_municipio_ibge": 5002704, "data_inicio_atividade": "2005-03-15"}
+
+
+def result_page(values):
+    _, name, opened, street, number, complement, district, city, uf, cep, _, fantasia = values[1:]
+    return f"""<html><body><table>
+<tr><td><font face="Arial">NOME EMPRESARIAL</font><br><font><b>{name}</b></font></td></tr>
+<tr><td><font>TÍTULO DO ESTABELECIMENTO (NOME DE FANTASIA)</font><br><font><b>{fantasia}</b></font></td></tr>
+<tr><td><font>DATA DE ABERTURA</font><br><font><b>{opened}</b></font></td></tr>
+<tr><td><font> LOGRADOURO </font><br><font><b>{street}</b></font></td>
+<td><font>NÚMERO</font><br><font><b>{number}</b></font></td>
+<td><font>COMPLEMENTO</font><br><font><b>{complement}</b></font></td></tr>
+<tr><td><font>CEP</font><br><font><b>{cep[:2]}.{cep[2:]}</b></font></td>
+<td><font>BAIRRO/DISTRITO</font><br><font><b>{district}</b></font></td>
+<td><font>MUNICÍPIO</font><br><font><b>{city}</b></font></td>
+<td><font>UF</font><br><font><b>{uf}</b></font></td></tr>
+</table></body></html>"""
+
 
 RESULT = """<html><body><table>
 <tr><td><font face="Arial">NOME EMPRESARIAL</font><br><font><b>FORNECEDORA  PANTANAL  LTDA</b></font></td></tr>
@@ -100,6 +133,8 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, "\r\n".join(PLAIN) + "\r\n" + "x" * (600 * 1024))
         elif digits == FOUND and typed == "11.222.333/0001-81":
             self.answer(200, "\r\n".join(PLAIN) + "\r\n")
+        elif digits == LONG:
+            self.answer(200, "\r\n".join(LONG_PLAIN) + "\r\n")
         else:
             self.answer(200, "\r\n".join(["CNPJ NÃO ENCONTRADO"] + [""] * 12))
 
@@ -121,6 +156,9 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, "<html><body>Erro: texto da imagem (captcha) incorreto.</body></html>", "text/html")
         elif digits == FOUND:
             self.answer(200, RESULT.encode("latin-1", "xmlcharrefreplace"), "text/html; charset=iso-8859-1")
+        elif digits == LONG:
+            self.answer(200, result_page(LONG_PLAIN).encode("latin-1", "xmlcharrefreplace"),
+                        "text/html; charset=iso-8859-1")
         else:
             self.answer(200, "<html>Não existe no Cadastro de Pessoas Jurídicas o número de CNPJ informado. "
                              "Verifique se o mesmo foi digitado corretamente.</html>", "text/html")
@@ -128,8 +166,8 @@ class Handler(BaseHTTPRequestHandler):
     def open_data(self, digits):
         if self.common(digits):
             return
-        if digits == FOUND:
-            self.answer(200, json.dumps(OPEN), "application/json")
+        if digits in (FOUND, LONG):
+            self.answer(200, json.dumps(OPEN if digits == FOUND else LONG_OPEN), "application/json")
         elif digits == PAGE:
             self.answer(200, "<html>Bad gateway</html>", "text/html")
         else:

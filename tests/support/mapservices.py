@@ -2,12 +2,15 @@
 usage: mapservices.py PORT
 
 /tiles/Z/X/Y.png          a small grey tile
-/route/v1/driving/A;B     an OSRM answer from A to B (lon,lat each): three steps, 12.3 km, 25 minutes
-/search?q=ADDRESS         a Nominatim answer: a place made from the address's text
+/route/v1/driving/A;B     an OSRM answer from A to B (lon,lat each): three steps, 12.3 km, 25 minutes; to an
+                          address with "Sem Caminho" in it, a route without legs
+/search?q=ADDRESS         a Nominatim answer: a place made from the address's text; an address with "Lenta"
+                          in it is answered after 10 seconds
 /asked                    the addresses the geocoder was asked for, in order, as JSON"""
 import json
 import struct
 import sys
+import time
 import urllib.parse
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -26,7 +29,12 @@ def tile():
 TILE = tile()
 
 
+NOWHERE = (-1.0, -1.0)
+
+
 def place(address):
+    if "Sem Caminho" in address:
+        return NOWHERE
     # Different addresses land on different, stable places around São Paulo.
     h = zlib.crc32(address.encode("utf-8"))
     return -23.5 - (h % 1000) / 10000.0, -46.6 - (h // 1000 % 1000) / 10000.0
@@ -42,10 +50,12 @@ def route(a, b):
          "name": "Avenida Paulista", "distance": 11450.0, "duration": 1380.0},
         {"maneuver": {"type": "arrive", "location": [lon2, lat2]}, "name": "", "distance": 0, "duration": 0},
     ]
+    if (lat2, lon2) == NOWHERE:
+        steps = []
     return {"code": "Ok",
             "routes": [{"distance": 12300.0, "duration": 1500.0,
                         "geometry": {"type": "LineString", "coordinates": [[lon1, lat1], mid, [lon2, lat2]]},
-                        "legs": [{"distance": 12300.0, "duration": 1500.0, "steps": steps}]}],
+                        "legs": [{"distance": 12300.0, "duration": 1500.0, "steps": steps}] if steps else []}],
             "waypoints": [{"location": [lon1, lat1], "name": ""}, {"location": [lon2, lat2], "name": ""}]}
 
 
@@ -73,6 +83,8 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, json.dumps(route(a, b)).encode())
         elif url.path == "/search":
             asked.append(query.get("q", ""))
+            if "Lenta" in query.get("q", ""):
+                time.sleep(10)
             lat, lon = place(query.get("q", ""))
             self.answer(200, json.dumps([{"lat": str(lat), "lon": str(lon), "display_name": query.get("q")}]).encode())
         elif url.path == "/asked":
