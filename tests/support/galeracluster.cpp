@@ -70,6 +70,10 @@ void GaleraCluster::kill(int node) {
     script({"kill", dir_.path(), QString::number(node)});
 }
 
+void GaleraCluster::rejoin(int node) {
+    script({"rejoin", dir_.path(), QString::number(node)});
+}
+
 QSqlDatabase GaleraCluster::node(int node, const QString& database) {
     const QString name = QString("galera-node%1").arg(node);
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
