@@ -21,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -64,6 +66,7 @@ public:
         writeSettings();
         const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + qint64(seconds_) * 1000;
         std::vector<std::unique_ptr<QProcess>> stations;
+        stations_ = &stations;
         for (int i = 1; i <= kWorkstations; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -75,7 +78,10 @@ public:
         for (auto& p : stations)
             if (!p->waitForFinished(300000) || p->exitCode() != 0) tally_.violation("a workstation did not end well");
         for (auto& proxy : proxies_) proxy->release();
-        if (!nodeRunning_) rejoin();
+        if (!nodeRunning_) {
+            stations.clear();
+            cluster_->rejoin(kMortalNode);
+        }
         check();
         QStringList told;
         for (auto it = tally_.told.cbegin(); it != tally_.told.cend(); ++it) told << it.key() + ' ' + QString::number(*it);
@@ -118,10 +124,32 @@ private:
 
     FaultProxy& anyProxy() { return *proxies_[QRandomGenerator::global()->bounded(int(proxies_.size()))]; }
 
+    // The node comes back from a copy of a running node's data; the cluster then sends it what came after,
+    // which the cluster packages here can do only while nothing is written (a copy made by the server's own
+    // transfer scripts would not need this): the workstations are held while the node joins, as users who
+    // pause, and that pause is not counted as a wait.
     void rejoin()
     {
-        cluster_->rejoin(kMortalNode);
+        for (auto& p : *stations_) ::kill(pid_t(p->processId()), SIGSTOP);
+        const qint64 from = QDateTime::currentMSecsSinceEpoch();
+        QThread::msleep(1000);
+        try {
+            cluster_->rejoin(kMortalNode);
+        } catch (...) {
+            for (auto& p : *stations_) ::kill(pid_t(p->processId()), SIGCONT);
+            throw;
+        }
+        for (auto& p : *stations_) ::kill(pid_t(p->processId()), SIGCONT);
+        pauses_.append({from, QDateTime::currentMSecsSinceEpoch()});
         nodeRunning_ = true;
+    }
+
+    // How long an operation waited, its overlap with the pauses left out.
+    qint64 waited(qint64 at, qint64 ms) const
+    {
+        qint64 wait = ms;
+        for (const auto& [from, to] : pauses_) wait -= std::max<qint64>(0, std::min(at + ms, to) - std::max(at, from));
+        return wait;
     }
 
     // One fault every few seconds, in turn, until the workload ends.
@@ -199,7 +227,7 @@ private:
         const QString told = e["told"].toString();
         const QString tag = e["tag"].toString();
         ++tally_.told[told];
-        const qint64 ms = e["ms"].toInteger();
+        const qint64 ms = waited(e["at"].toInteger(), e["ms"].toInteger());
         if (ms > tally_.longestMs) {
             tally_.longestMs = ms;
             tally_.longestOp = op + ' ' + told;
@@ -229,6 +257,8 @@ private:
     std::unique_ptr<GaleraCluster> cluster_;
     std::vector<std::unique_ptr<FaultProxy>> proxies_;
     bool nodeRunning_ = true;
+    std::vector<std::unique_ptr<QProcess>>* stations_ = nullptr;
+    QList<std::pair<qint64, qint64>> pauses_;
     Tally tally_;
 };
 }  // namespace

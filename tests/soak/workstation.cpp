@@ -36,6 +36,7 @@ public:
     void write(QJsonObject entry, const QElapsedTimer& took)
     {
         entry["ms"] = took.elapsed();
+        entry["at"] = QDateTime::currentMSecsSinceEpoch() - took.elapsed();
         file_.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
         file_.flush();
     }

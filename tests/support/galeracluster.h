@@ -34,7 +34,7 @@ class GaleraCluster {
     QString sql(int node, const QString& statements) const;
 
   private:
-    QString script(const QStringList& args) const;
+    QString script(const QStringList& args, int waitMs = 120000) const;
 
     int nodes_;
     QString missing_;
