@@ -122,6 +122,7 @@ void InstallmentWindow::showState(State state)
 
 void InstallmentWindow::btnNovoClick()
 {
+    series_ = {};
     resetForNew();
     showState(State::Entry);
     party_->edit()->setFocus();
@@ -217,7 +218,8 @@ void InstallmentWindow::generate()
     if (!Messages::ask("Deseja processar as parcelas agora?")) return;
     QList<QVariantList> rows;
     for (const Installment& i : installmentSchedule(*plan)) rows << row(i);
-    writeInstallmentSeries(Conn::UniConnection1, seriesTable(), rows);
+    writeInstallmentSeries(Conn::UniConnection1, seriesTable(), rows, series_);
+    series_ = {};
     Messages::inform("Lançamentos feitos com sucesso.", "Informação");
     btnCancelarClick();
 }

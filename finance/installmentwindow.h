@@ -112,6 +112,9 @@ private:
     bool exitInEntry_;
     const char* partyField_;
     bool writing_ = false;
+    // The series Processar writes, kept until it is stored or Novo starts another: a press after a lost link
+    // finds the series there rather than writing it twice.
+    InstallmentSeries series_;
     Buttons buttons_{};
     QTabWidget* pages_;
     QWidget* page_;

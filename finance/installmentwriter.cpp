@@ -31,17 +31,30 @@ QList<int> InstallmentWriter::blocks(int rows)
     return sizes;
 }
 
-void writeInstallmentSeries(Conn conn, const SeriesTable& table, const QList<QVariantList>& rows)
+void writeInstallmentSeries(Conn conn, const SeriesTable& table, const QList<QVariantList>& rows,
+                            InstallmentSeries& series)
 {
+    const auto stored = [&] {
+        return Sql::scalar(conn, "select count(*) from " + table.table + " where IdSerie = ?", {series.id}).toInt() ==
+               rows.size();
+    };
+    if (series.tried && stored()) return;
+    series.tried = true;
+    SeriesTable identified = table;
+    identified.columns << SeriesColumn{"IdSerie"} << SeriesColumn{"LinhaSerie"};
     try {
         SqlTransaction transaction(conn);
-        qsizetype next = 0;
+        int next = 0;
         for (int size : InstallmentWriter::blocks(int(rows.size()))) {
             QVariantList values;
-            for (int i = 0; i < size; ++i) values += rows.at(next++);
-            Sql::exec(conn, InstallmentWriter::insertStatement(table, size), values);
+            for (int i = 0; i < size; ++i, ++next) values += rows.at(next) + QVariantList{series.id, next + 1};
+            Sql::exec(conn, InstallmentWriter::insertStatement(identified, size), values);
         }
-        transaction.commit();
+        transaction.commit(stored);
+    } catch (const CommitUnknown& e) {
+        throw DbError("Não foi possível saber se as parcelas foram gravadas.\n\n" + e.message() +
+                          " Processar de novo grava a série somente se ela não estiver lá.",
+                      e.nativeCode());
     } catch (const DbError& e) {
         throw DbError("Nenhuma parcela foi gravada: a série inteira foi desfeita.\n\n" + e.message(), e.nativeCode());
     }

@@ -4,11 +4,17 @@
 // blocks of 128, 64, ... 1), so a series of 360 costs four executions, which counts across a slow link.
 //
 //     const SeriesTable payables{"contaspagar", {{"codfornec"}, {"valor"}, {"dtlancamento", "current_date"}}};
-//     writeInstallmentSeries(Conn::UniConnection1, payables, rows);  // one value a row for each "?" column
+//     InstallmentSeries series;
+//     writeInstallmentSeries(Conn::UniConnection1, payables, rows, series);  // one value a row for each "?" column
+//
+// Each row carries the series' identifier and its place in the series (IdSerie, LinhaSerie, unique together):
+// when the answer to COMMIT is lost, the series is counted on a new link; and the window keeps the series until
+// it is known to be stored, so that a second press finds it there rather than writing it again.
 #include "platform/connections.h"
 
 #include <QList>
 #include <QString>
+#include <QUuid>
 #include <QVariantList>
 
 struct SeriesColumn {
@@ -29,6 +35,14 @@ QString insertStatement(const SeriesTable& table, int rows);
 QList<int> blocks(int rows);
 }  // namespace InstallmentWriter
 
-// Throws DbError when the series could not be written; then no row of it is in the database, and the message
-// says so.
-void writeInstallmentSeries(Conn conn, const SeriesTable& table, const QList<QVariantList>& rows);
+struct InstallmentSeries {
+    QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool tried = false;
+};
+
+// Returns when the whole series is stored (also when an earlier try of the same series had stored it). Throws
+// DbError when it could not be written; then no row of it is in the database and the message says so, or,
+// when no server could tell after a lost link, the message says that and a second try stores it only if it is
+// not there.
+void writeInstallmentSeries(Conn conn, const SeriesTable& table, const QList<QVariantList>& rows,
+                            InstallmentSeries& series);

@@ -4,9 +4,12 @@
 #include "platform/dbservers.h"
 #include "platform/dbtls.h"
 #include "platform/settings.h"
+#include "platform/sqlstatements.h"
+#include "platform/sqltransaction.h"
 
 #include <QDebug>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 #include <atomic>
 #include <optional>
@@ -101,6 +104,8 @@ QString announced;
 quint64 links[3] = {};
 quint64 linksOpened = 0;
 
+void close(Conn conn);
+
 // The named connection opened with the settings of conn; the index of the server it opened on, or -1 when it
 // was open already.
 int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
@@ -111,7 +116,21 @@ int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
     const DatabaseSettings s = Settings::database();
     const int at = openOnAny(db, conn, s, preferred.load());
     preferred = at;
+    // On a cluster node, a read waits until the node has applied every write the cluster committed before it:
+    // what another connection of the program (or another workstation) reported stored is seen. Servers without
+    // a cluster keep their setting.
+    QSqlQuery(db).exec("set session wsrep_sync_wait = if(@@wsrep_on, 1, @@session.wsrep_sync_wait)");
     return at;
+}
+
+// A connection on another server than the one the others moved to follows them when it can close without
+// harm: no transaction open on it, no result of it in a caller's hands.
+void follow(Conn conn)
+{
+    const int at = serverOf[int(conn)];
+    if (at < 0 || at == preferred.load() || SqlTransaction::isOpen(conn) || SqlStatements::lent(conn) > 0) return;
+    SqlStatements::forget(conn);
+    close(conn);
 }
 
 // The log names the server the program works on, each time that changes.
@@ -144,6 +163,7 @@ QString Connections::name(Conn conn)
 
 QSqlDatabase Connections::open(Conn conn)
 {
+    follow(conn);
     QSqlDatabase db;
     if (const int at = openNamed(db, name(conn), conn); at >= 0) {
         links[int(conn)] = ++linksOpened;
@@ -181,6 +201,8 @@ void Connections::discard(Conn conn)
 void Connections::closeAll()
 {
     for (Conn c : {Conn::UniConnection1, Conn::MySqlDatabase1, Conn::DbRemoto}) close(c);
+    // Opened again, they begin with the first server.
+    preferred = 0;
 }
 
 bool Connections::isOpen(Conn conn)

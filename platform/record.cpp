@@ -97,22 +97,44 @@ void TableRecord::post(const std::function<void()>& before, const std::function<
 {
     if (state_ != State::Insert && state_ != State::Edit) return;
     takeEdits();
-    // The row and what stands with it are one transaction (unless the caller's is open); the record leaves
-    // editing only once it is kept.
+    // An earlier press whose outcome no server could tell: the row it wrote, if it is there, is this one.
+    if (unsure_ && state_ == State::Insert) {
+        if (written(*unsure_)) {
+            editing_.setValue(keyColumn_, unsure_->key);
+            unsure_.reset();
+            const QSqlRecord stored = loadByKey(editing_.value(keyColumn_));
+            keep(stored.isEmpty() ? editing_ : stored);
+            return;
+        }
+        unsure_.reset();
+    }
+    // The row and what stands with it are one transaction (unless the caller's is open), so that the row's key
+    // is known before COMMIT and can be looked for when the answer to COMMIT is lost; the record leaves editing
+    // only once the row is kept.
     const bool keyFromServer = state_ == State::Insert && editing_.isNull(keyColumn_);
     QSqlRecord stored;
     std::optional<SqlTransaction> transaction;
+    std::optional<Write> write;
     try {
-        if ((before || after) && !SqlTransaction::isOpen(conn_)) transaction.emplace(conn_);
+        if (!SqlTransaction::isOpen(conn_)) transaction.emplace(conn_);
         if (before) before();
-        stored = state_ == State::Insert ? insertRow() : updateRow();
+        stored = state_ == State::Insert ? insertRow(&write) : updateRow(&write);
         if (after) after();
-        if (transaction) transaction->commit();
+        if (transaction) transaction->commit([&] { return written(*write); });
+    } catch (const CommitUnknown&) {
+        if (state_ == State::Insert && write) unsure_ = write;
+        if (keyFromServer) editing_.setNull(keyColumn_);
+        throw;
     } catch (...) {
         // The key the server gave a row that was rolled back is not the row's.
         if (keyFromServer && transaction) editing_.setNull(keyColumn_);
         throw;
     }
+    keep(stored);
+}
+
+void TableRecord::keep(const QSqlRecord& stored)
+{
     if (state_ == State::Insert) {
         rows_.push_back(stored);
         current_ = rowCount() - 1;
@@ -123,16 +145,34 @@ void TableRecord::post(const std::function<void()>& before, const std::function<
     showRow();
 }
 
-QSqlRecord TableRecord::insertRow()
+bool TableRecord::written(const Write& write) const
+{
+    // The server compares, converting the bound values as it did when it wrote them; a fraction it may have
+    // rounded to the column's places is left out.
+    QStringList conditions{quoted(keyColumn_) + " = ?"};
+    QVariantList values{write.key};
+    for (const auto& [column, value] : write.values) {
+        const int type = value.metaType().id();
+        if (type == QMetaType::Double || type == QMetaType::Float) continue;
+        conditions << quoted(column) + " <=> ?";
+        values << value;
+    }
+    return Sql::scalar(conn_, "SELECT COUNT(*) FROM " + quoted(table_) + " WHERE " + conditions.join(" AND "), values)
+               .toInt() > 0;
+}
+
+QSqlRecord TableRecord::insertRow(std::optional<Write>* write)
 {
     QStringList names, marks;
     QVariantList values;
+    std::vector<std::pair<QString, QVariant>> columns;
     for (int i = 0; i < editing_.count(); ++i) {
         const QString name = editing_.fieldName(i);
         if (name.compare(keyColumn_, Qt::CaseInsensitive) == 0 && editing_.isNull(i)) continue;
         names << quoted(name);
         marks << "?";
         values << editing_.value(i);
+        columns.emplace_back(name, editing_.value(i));
     }
     QSqlQuery q = Sql::exec(conn_,
                             "INSERT INTO " + quoted(table_) + " (" + names.join(", ") + ") VALUES (" +
@@ -140,18 +180,21 @@ QSqlRecord TableRecord::insertRow()
                             values);
     // The key the database assigned is the row's from here on, for what is written with it.
     if (editing_.isNull(keyColumn_)) editing_.setValue(keyColumn_, q.lastInsertId());
+    *write = Write{editing_.value(keyColumn_), std::move(columns)};
     const QSqlRecord stored = loadByKey(editing_.value(keyColumn_));
     return stored.isEmpty() ? editing_ : stored;
 }
 
-QSqlRecord TableRecord::updateRow()
+QSqlRecord TableRecord::updateRow(std::optional<Write>* write)
 {
     QStringList sets;
     QVariantList values;
+    *write = Write{original_.value(keyColumn_), {}};
     for (int i = 0; i < editing_.count(); ++i) {
         if (editing_.value(i) == original_.value(i) && editing_.isNull(i) == original_.isNull(i)) continue;
         sets << quoted(editing_.fieldName(i)) + " = ?";
         values << editing_.value(i);
+        (*write)->values.emplace_back(editing_.fieldName(i), editing_.value(i));
     }
     if (!sets.isEmpty()) {
         values << original_.value(keyColumn_);

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <utility>
@@ -54,6 +55,8 @@ public:
     void edit();
     // Writes the row in one transaction with what before and after write (a guard, a check, rows that hang on
     // the row's key, which key() gives after an insert); any failure keeps nothing and leaves the row in editing.
+    // When the link is lost while COMMIT is on its way, the row is looked for on a new link by its key and the
+    // values written: found, the save stands; when no server can tell, the next post looks before it inserts.
     void post(const std::function<void()>& before = {}, const std::function<void()>& after = {});
     void cancel();
     void remove();
@@ -79,12 +82,20 @@ signals:
     void rowChanged();
 
 private:
+    // What a save wrote: the row's key and the columns it set.
+    struct Write {
+        QVariant key;
+        std::vector<std::pair<QString, QVariant>> values;
+    };
+
     QSqlRecord emptyRow() const;
+    bool written(const Write& write) const;
+    void keep(const QSqlRecord& stored);
     void checkDeclaredColumns() const;
     void takeEdits();
     void setState(State s);
-    QSqlRecord insertRow();
-    QSqlRecord updateRow();
+    QSqlRecord insertRow(std::optional<Write>* write);
+    QSqlRecord updateRow(std::optional<Write>* write);
     QSqlRecord loadByKey(const QVariant& key) const;
     QString columnList() const;
 
@@ -99,4 +110,6 @@ private:
     State state_ = State::Inactive;
     std::vector<RecordView*> views_;
     RecordBindings* bindings_ = nullptr;
+    // An insert whose COMMIT no server could confirm.
+    std::optional<Write> unsure_;
 };

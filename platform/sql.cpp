@@ -2,6 +2,7 @@
 
 #include "platform/dberror.h"
 #include "platform/dbsession.h"
+#include "platform/linkwatch.h"
 #include "platform/sqlfailure.h"
 #include "platform/sqlstatements.h"
 #include "platform/sqltransaction.h"
@@ -21,9 +22,10 @@ bool failedBeforeRunning(const QSqlError& e)
     return e.driverText().endsWith(QCoreApplication::translate("QMYSQLResult", "Unable to reset statement"));
 }
 
-Outcome execPrepared(QSqlQuery& q, const QVariantList& values)
+Outcome execPrepared(QSqlQuery& q, const QSqlDatabase& db, const QVariantList& values)
 {
     for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+    const LinkWait wait(db);
     if (q.exec()) return Outcome::Done;
     return failedBeforeRunning(q.lastError()) ? Outcome::NotRun : Outcome::Failed;
 }
@@ -36,11 +38,14 @@ Outcome runPrepared(QSqlQuery& q, Conn conn, const QString& statement, const QVa
     if (std::optional<QSqlQuery> kept = SqlStatements::take(conn, statement);
         kept && kept->boundValues().size() == values.size()) {
         q = std::move(*kept);
-        return execPrepared(q, values);
+        return execPrepared(q, db, values);
     }
     q = QSqlQuery(db);
-    if (!q.prepare(statement)) return Outcome::NotRun;
-    return execPrepared(q, values);
+    {
+        const LinkWait wait(db);
+        if (!q.prepare(statement)) return Outcome::NotRun;
+    }
+    return execPrepared(q, db, values);
 }
 
 // A lost link is reported once; the connection is closed so that it opens again. When the statement cannot
@@ -58,7 +63,9 @@ QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, b
             outcome = runPrepared(q, conn, statement, values);
             if (outcome == Outcome::Done) return SqlStatements::lend(conn, statement, std::move(q));
         } else {
-            q = QSqlQuery(Connections::open(conn));
+            const QSqlDatabase db = Connections::open(conn);
+            q = QSqlQuery(db);
+            const LinkWait wait(db);
             if (q.exec(statement)) return q;
             outcome = Outcome::Failed;
         }

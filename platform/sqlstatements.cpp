@@ -18,6 +18,8 @@ struct IdleSet {
     QHash<QString, QList<QSqlQuery>> byText;
 };
 
+std::array<int, 3> lentOut{};
+
 std::array<IdleSet, 3>& idleSets()
 {
     // Emptied while the application object goes, before the database driver does.
@@ -62,13 +64,18 @@ public:
           statement_(std::move(statement)),
           real_(std::move(executed))
     {
+        ++lentOut[int(conn_)];
         setQuery(real_.lastQuery());
         setSelect(real_.isSelect());
         setForwardOnly(real_.isForwardOnly());
         setActive(real_.isActive());
         setAt(real_.at());
     }
-    ~LentResult() override { giveBack(conn_, link_, statement_, std::move(real_)); }
+    ~LentResult() override
+    {
+        --lentOut[int(conn_)];
+        giveBack(conn_, link_, statement_, std::move(real_));
+    }
 
     QVariant handle() const override { return real_.result()->handle(); }
 
@@ -130,4 +137,9 @@ QSqlQuery SqlStatements::lend(Conn conn, const QString& statement, QSqlQuery exe
 void SqlStatements::forget(Conn conn)
 {
     idleSets()[int(conn)].byText.clear();
+}
+
+int SqlStatements::lent(Conn conn)
+{
+    return lentOut[int(conn)];
 }

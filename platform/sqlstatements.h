@@ -17,4 +17,6 @@ std::optional<QSqlQuery> take(Conn conn, const QString& statement);
 QSqlQuery lend(Conn conn, const QString& statement, QSqlQuery executed);
 // Drops the connection's idle statements (its link is going).
 void forget(Conn conn);
+// Results of the connection that callers still hold.
+int lent(Conn conn);
 }  // namespace SqlStatements

@@ -3,6 +3,7 @@
 # server of db.sh (its own folder, socket and free port, no system service) with the cluster's settings.
 #   galera.sh start DIR N      N nodes (2 or 3) under DIR/node1..N; the client port of node I is in DIR/nodeI/port
 #   galera.sh kill DIR I       ends node I at once, as a machine that dies
+#   galera.sh rejoin DIR I     starts a node that was ended again, from a fresh copy of a running node's data
 #   galera.sh stop DIR         shuts every node down (of DIR, or of every cluster folder in DIR)
 #   galera.sh client DIR I [args]
 # start needs two passwords from the environment, made up by the caller for this run:
@@ -98,15 +99,17 @@ SQL
   for i in $(seq 2 "$n"); do join "$i"; done
 }
 
-# A node starts from node 1's data copied hot with its cluster position, taken just before it joins, so that
-# the cluster has nothing to send it that the copy lacks.
+# A node starts from a running node's data (node 1's, or the one given) copied hot with its cluster position,
+# taken just before it joins, so that the cluster has only what came after the copy to send it.
 join() {
-  local d seed=$DIR/seed$1 position
+  local d seed=$DIR/seed$1 position donor=${2:-1}
   d=$(node_dir "$1")
-  mariadb-backup --defaults-extra-file="$DIR/backup.cnf" --socket="$(node_dir 1)/mysqld.sock" --backup \
+  rm -rf "$seed"
+  mariadb-backup --defaults-extra-file="$DIR/backup.cnf" --socket="$(node_dir "$donor")/mysqld.sock" --backup \
     --galera-info --target-dir="$seed" >"$DIR/backup.log" 2>&1 || { tail -n 20 "$DIR/backup.log" >&2; exit 1; }
   mariadb-backup --prepare --target-dir="$seed" >>"$DIR/backup.log" 2>&1 || { tail -n 20 "$DIR/backup.log" >&2; exit 1; }
   position=$(head -q -n 1 "$seed"/*galera_info | head -n 1)
+  rm -rf "$d/data"
   mv "$seed" "$d/data"
   printf '# GALERA saved state\nversion: 2.1\nuuid:    %s\nseqno:   %s\nsafe_to_bootstrap: 0\n' \
     "${position%%:*}" "${position##*:}" >"$d/data/grastate.dat"
@@ -129,6 +132,17 @@ kill_node() {
   while kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
 }
 
+# A node that was ended joins again by a state transfer from the first other node that is synced.
+rejoin() {
+  local n donor
+  n=$(cat "$DIR/nodes")
+  node_pid "$(node_dir "$1")" >/dev/null && { echo "node $1 is running" >&2; exit 1; }
+  for donor in $(seq 1 "$n"); do
+    [ "$donor" != "$1" ] && synced "$donor" && break
+  done
+  join "$1" "$donor"
+}
+
 # A node that is still joining does not hear a shutdown: it is ended.
 stop() {
   local d pid
@@ -140,7 +154,7 @@ stop() {
   done
 }
 
-usage() { sed -n '4,7p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '4,8p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 [ $# -ge 2 ] || usage
 ACTION=$1
 DIR=$2
@@ -148,6 +162,7 @@ shift 2
 case "$ACTION" in
   start) start "${1:-3}" ;;
   kill) kill_node "$1" ;;
+  rejoin) rejoin "$1" ;;
   stop) stop ;;
   client) i=$1; shift; db "$i" client "$@" ;;
   *) usage ;;

@@ -633,6 +633,10 @@ CREATE TABLE IF NOT EXISTS contaspagar (
   CodUsuario INT,
   CodFilial INT,
   codcaixa INT,
+  -- The installment series the row was written in and its place there (see the receivables).
+  IdSerie CHAR(36) INVISIBLE,
+  LinhaSerie SMALLINT UNSIGNED INVISIBLE,
+  UNIQUE KEY ux_pagar_serie (IdSerie, LinhaSerie),
   -- The cash flow's due-date windows read their sums from the index alone.
   KEY ix_pagar_fluxo (dtvencimento, codconta, dtpagamento, codfornec, codfunc, valor, vlpago),
   KEY ix_pagar_fornec (codfornec),
@@ -681,6 +685,12 @@ CREATE TABLE IF NOT EXISTS contasreceber (
   codusurbaixa INT,
   codvendedor INT,
   codbanco INT,
+  -- The installment series the row was written in and its place there: a series whose answer to COMMIT was
+  -- lost is looked for on a new link, and a second press cannot store it twice. Invisible, so that statements
+  -- without a column list see the table as before.
+  IdSerie CHAR(36) INVISIBLE,
+  LinhaSerie SMALLINT UNSIGNED INVISIBLE,
+  UNIQUE KEY ux_receber_serie (IdSerie, LinhaSerie),
   KEY ix_receber_cli_quitacao (codcli, dtquitacao),
   -- The cash flow's due-date windows read their sums from the index alone.
   KEY ix_receber_fluxo (dtvencimento, parcela, cxencerrado, dtquitacao, codcli, codfunc, vlliq),

@@ -3,6 +3,10 @@
 -- column already as wide (or a table the database lacks) is left alone, a table already there is kept.
 -- Nullability, default and collation of the column are kept.
 
+-- The wide client table is rebuilt (to InnoDB, or to widen it) only with the strict row-size check relaxed,
+-- as the schema creates it; for this session alone.
+SET SESSION innodb_strict_mode = OFF;
+
 -- Widens a column to the given width when it is narrower, keeping its nullability, default and collation.
 DELIMITER //
 CREATE OR REPLACE PROCEDURE varnel_widen(tbl VARCHAR(64), col VARCHAR(64), width INT)
@@ -45,13 +49,22 @@ CREATE TABLE IF NOT EXISTS geocodigos (
 
 -- A cluster replicates InnoDB tables alone, and each row by its primary key: every table becomes InnoDB, and a
 -- table without a key gets an invisible one (statements without a column list still see only the old
--- columns). A table with an auto-increment column but no primary key is left to its owner.
+-- columns). A table with an auto-increment column but no primary key is left to its owner. Each change is
+-- first asked for without a lock (the table stays writable while it is rebuilt); where the server cannot do
+-- that (a MyISAM table is copied), writes wait for the copy while reads go on.
 DELIMITER //
+CREATE OR REPLACE PROCEDURE varnel_alter(tbl VARCHAR(64), change_ TEXT)
+BEGIN
+  DECLARE CONTINUE HANDLER FOR 1845, 1846
+    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', REPLACE(tbl, '`', '``'), '` ', change_);
+  EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', REPLACE(tbl, '`', '``'), '` ', change_, ', LOCK=NONE');
+END//
+
 BEGIN NOT ATOMIC
   FOR t IN (SELECT TABLE_NAME AS name FROM information_schema.TABLES
              WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE' AND ENGINE <> 'InnoDB')
   DO
-    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', REPLACE(t.name, '`', '``'), '` ENGINE=InnoDB');
+    CALL varnel_alter(t.name, 'ENGINE=InnoDB');
   END FOR;
   FOR t IN (SELECT TABLE_NAME AS name FROM information_schema.TABLES tb
              WHERE tb.TABLE_SCHEMA = DATABASE() AND tb.TABLE_TYPE = 'BASE TABLE'
@@ -62,8 +75,17 @@ BEGIN NOT ATOMIC
                                 WHERE k.TABLE_SCHEMA = tb.TABLE_SCHEMA AND k.TABLE_NAME = tb.TABLE_NAME
                                   AND (k.EXTRA LIKE '%auto_increment%' OR k.COLUMN_NAME = 'CodLinha')))
   DO
-    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', REPLACE(t.name, '`', '``'),
-                             '` ADD COLUMN CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY FIRST');
+    CALL varnel_alter(t.name, 'ADD COLUMN CodLinha BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY FIRST');
+  END FOR;
+  -- Each installment carries its series' identifier and its place in it, unique together (see the schema).
+  FOR t IN (SELECT TABLE_NAME AS name, IF(LOWER(TABLE_NAME) = 'contaspagar', 'ux_pagar_serie', 'ux_receber_serie') AS ux
+              FROM information_schema.TABLES
+             WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) IN ('contaspagar', 'contasreceber'))
+  DO
+    CALL varnel_alter(t.name, CONCAT('ADD COLUMN IF NOT EXISTS IdSerie CHAR(36) INVISIBLE, ',
+                                     'ADD COLUMN IF NOT EXISTS LinhaSerie SMALLINT UNSIGNED INVISIBLE, ',
+                                     'ADD UNIQUE KEY IF NOT EXISTS ', t.ux, ' (IdSerie, LinhaSerie)'));
   END FOR;
 END //
 DELIMITER ;
+DROP PROCEDURE varnel_alter;

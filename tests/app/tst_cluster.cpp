@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -109,6 +111,53 @@ class TestCluster : public QObject {
                  QString("GRAVADO NO NO UM"));
     }
 
+    // Node 2 applies the cluster's writes late (its applier waits behind a global read lock): a ticket the
+    // program stores through node 1 is read at once by the program through node 2, which waits for it.
+    void aTicketStoredOnOneNodeIsReadAtOnceThroughAnother() {
+        useNodes({1});
+        Connections::closeAll();
+        QCOMPARE(nodeOf(Conn::DbRemoto), cluster->port(1));
+        std::atomic<bool> locked = false;
+        std::thread late([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "late-node2");
+                db.setHostName("127.0.0.1");
+                db.setPort(cluster->port(2));
+                db.setUserName("varnel");
+                db.setPassword(cluster->password());
+                if (db.open() && QSqlQuery(db).exec("flush tables with read lock")) {
+                    locked = true;
+                    QThread::msleep(1500);
+                    QSqlQuery(db).exec("unlock tables");
+                }
+                locked = true;
+            }
+            QSqlDatabase::removeDatabase("late-node2");
+        });
+        while (!locked) QThread::msleep(20);
+        Sql::exec(Conn::DbRemoto, "insert into CadChamados (Assunto) values (?)", {"LIDO EM OUTRO NO"});
+        useNodes({2});
+        QCOMPARE(nodeOf(Conn::UniConnection1), cluster->port(2));
+        const int seen =
+            Sql::scalar(Conn::UniConnection1, "select count(*) from CadChamados where Assunto = ?", {"LIDO EM OUTRO NO"})
+                .toInt();
+        late.join();
+        QCOMPARE(seen, 1);
+        useNodes({1, 2, 3});
+        Connections::closeAll();
+    }
+
+    // A connection whose link was lost moves to the next node, and the program's other connections follow it.
+    void theConnectionsFollowOneAnotherToTheNextNode() {
+        QCOMPARE(nodeOf(Conn::UniConnection1), cluster->port(1));
+        QCOMPARE(nodeOf(Conn::DbRemoto), cluster->port(1));
+        Connections::discard(Conn::UniConnection1);
+        QCOMPARE(nodeOf(Conn::UniConnection1), cluster->port(2));
+        QCOMPARE(nodeOf(Conn::DbRemoto), cluster->port(2));
+        Connections::closeAll();
+        useNodes({1, 2, 3});
+    }
+
     // Each node locks its rows on its own; the cluster lets the first commit of the guard row stand and
     // turns the other down at its commit.
     void twoNodesSavingTheSameTaxIdAtOnceEndWithOneClient() {
@@ -181,7 +230,8 @@ class TestCluster : public QObject {
         });
         bool refused = false;
         try {
-            writeInstallmentSeries(Conn::UniConnection1, TfrmLancParcelas::receivables(), rows);
+            InstallmentSeries series;
+            writeInstallmentSeries(Conn::UniConnection1, TfrmLancParcelas::receivables(), rows, series);
         } catch (const DbError& e) {
             refused = true;
             QVERIFY(e.message().startsWith("Nenhuma parcela foi gravada"));

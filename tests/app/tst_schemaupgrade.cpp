@@ -1,6 +1,7 @@
 // City columns hold the longest municipality names whole and a prospect its longest stage, and a database made
 // with the narrower columns is widened by the upgrade command, keeping each column's nullability and default,
-// and unchanged when run again.
+// and unchanged when run again. An old database whose wide client table is MyISAM becomes InnoDB, and its
+// installments get their series columns.
 #include "platform/sql.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -86,6 +87,31 @@ private slots:
         db->exec("alter table cadfornec modify cidade varchar(60)");
         upgrade();
         QCOMPARE(column("cadfornec"), "varchar(60) YES NULL");
+    }
+
+    void anOldMyIsamDatabaseBecomesInnoDbWithItsSeriesColumns()
+    {
+        // As an old database is: the wide client table and the receivables in MyISAM, no series columns.
+        db->exec("set session innodb_strict_mode = 0");
+        db->exec("alter table cadcliente engine = MyISAM");
+        db->exec("alter table contasreceber drop key ux_receber_serie, drop column IdSerie, drop column LinhaSerie, "
+                 "engine = MyISAM");
+        QCOMPARE(db->scalar("select @@global.innodb_strict_mode").toInt(), 1);
+        upgrade();
+        const QString engines = "select group_concat(engine order by table_name) from information_schema.tables "
+                                "where table_schema = database() and table_name in ('cadcliente', 'contasreceber')";
+        QCOMPARE(db->scalar(engines).toString(), QString("InnoDB,InnoDB"));
+        QCOMPARE(db->scalar("select count(*) from information_schema.statistics where table_schema = database() "
+                            "and table_name = 'contasreceber' and index_name = 'ux_receber_serie' and non_unique = 0")
+                     .toInt(),
+                 2);
+        // Statements without a column list see the table as before.
+        QCOMPARE(db->scalar("select count(*) from information_schema.columns where table_schema = database() "
+                            "and table_name = 'contasreceber' and column_name like '%Serie' "
+                            "and extra like '%INVISIBLE%'")
+                     .toInt(),
+                 2);
+        upgrade();
     }
 
     void theGeocodeTableIsAddedAndKept()

@@ -70,6 +70,10 @@ void GaleraCluster::kill(int node) {
     script({"kill", dir_.path(), QString::number(node)});
 }
 
+void GaleraCluster::rejoin(int node) {
+    script({"rejoin", dir_.path(), QString::number(node)}, 300000);
+}
+
 QSqlDatabase GaleraCluster::node(int node, const QString& database) {
     const QString name = QString("galera-node%1").arg(node);
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
@@ -98,10 +102,10 @@ QString GaleraCluster::sql(int node, const QString& statements) const {
     return script({"client", dir_.path(), QString::number(node), "-N", "-e", statements});
 }
 
-QString GaleraCluster::script(const QStringList& args) const {
+QString GaleraCluster::script(const QStringList& args, int waitMs) const {
     QProcess p;
     p.start("bash", QStringList{TestDatabase::sourceDir() + "/scripts/galera.sh"} + args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+    if (!p.waitForFinished(waitMs) || p.exitCode() != 0)
         throw std::runtime_error("galera.sh " + args.join(' ').toStdString() + ": " +
                                  p.readAllStandardError().toStdString());
     return QString::fromUtf8(p.readAllStandardOutput());

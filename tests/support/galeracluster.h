@@ -23,6 +23,8 @@ class GaleraCluster {
     QString nodeDir(int node) const;
     // Ends a node at once, as a machine that dies.
     void kill(int node);
+    // Starts a node that was ended again; it joins by a state transfer from a running node.
+    void rejoin(int node);
     // A connection of the test's own to a node, over TCP, whose reads wait for every write the cluster has
     // committed before them.
     QSqlDatabase node(int node, const QString& database);
@@ -32,7 +34,7 @@ class GaleraCluster {
     QString sql(int node, const QString& statements) const;
 
   private:
-    QString script(const QStringList& args) const;
+    QString script(const QStringList& args, int waitMs = 120000) const;
 
     int nodes_;
     QString missing_;
