@@ -20,6 +20,13 @@ public:
                                      QMessageBox::No) == QMessageBox::Yes;
     }
 
+    bool askWithIcon(MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        return box.exec() == QMessageBox::Yes;
+    }
+
     void show(MessageIcon icon, const QString& caption, const QString& text) override
     {
         QWidget* parent = QApplication::activeWindow();
@@ -28,6 +35,7 @@ public:
             case MessageIcon::Information: QMessageBox::information(parent, caption, text); break;
             case MessageIcon::Question: QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Ok, parent).exec(); break;
             case MessageIcon::Error: QMessageBox::critical(parent, caption, text); break;
+            case MessageIcon::None: QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent).exec(); break;
         }
     }
 };
@@ -53,6 +61,12 @@ bool Messages::askDefaultNo(const QString& text, const QString& caption)
 {
     ModalCount::note();
     return current->askDefaultNo(caption, text);
+}
+
+bool Messages::askWithIcon(MessageIcon icon, const QString& text, const QString& caption)
+{
+    ModalCount::note();
+    return current->askWithIcon(icon, caption, text);
 }
 
 void Messages::warn(const QString& text, const QString& caption)
