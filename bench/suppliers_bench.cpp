@@ -54,7 +54,7 @@ int main(int argc, char** argv)
              drain(PayableQueries::totals(), {supplier});
              drain(PayableQueries::payables(), {supplier, supplier});
          }},
-        {"Lancamentos page, 2,000 payables", [&] { window.payablesPage()->load(supplier); },
+        {"Lancamentos page, 2,000 payables", [&] { window.payablesPage()->load(supplier, "FORNECEDOR"); },
          [&] {
              drain(PayableQueries::totals(), {supplier});
              drain(PayableQueries::payables(), {supplier, supplier});

@@ -20,11 +20,12 @@ using Action = RegisterWindow::Action;
 const Conn kConn = Conn::MySqlDatabase1;
 
 const std::vector<RegisterWindow::Button> kButtons{
-    {"btnNovo", "Novo", 0, Action::New, {State::Empty, State::Browse}},
-    {"btnAlterar", "Editar", 0, Action::Edit, {State::Browse}},
-    {"btnSalvar", "Salvar", 0, Action::Save, {State::Insert, State::Edit}},
-    {"btnCancelar", "Cancelar", 0, Action::Cancel, {State::Insert, State::Edit}},
-    {"btnExcluir", "Excluir", 0, Action::Delete, {State::Edit}},
+    // The keys of the other registers.
+    {"btnNovo", "&Novo [F1]", Qt::Key_F1, Action::New, {State::Empty, State::Browse}},
+    {"btnAlterar", "&Editar [F2]", Qt::Key_F2, Action::Edit, {State::Browse}},
+    {"btnSalvar", "&Salvar [F5]", Qt::Key_F5, Action::Save, {State::Insert, State::Edit}},
+    {"btnCancelar", "&Cancelar [F6]", Qt::Key_F6, Action::Cancel, {State::Insert, State::Edit}},
+    {"btnExcluir", "E&xcluir [F8]", Qt::Key_F8, Action::Delete, {State::Edit}},
     {"btnSair", "Sair [ESC]", 0, Action::Exit, {State::Empty, State::Browse}},
 };
 

@@ -453,7 +453,7 @@ void TfrmCadClientes::edtCNPJExit()
     // does not ask every time.
     const QString cnpj = taxIds_->stored(TaxIdColumn::Cnpj);
     if (!taxIds_->valid(TaxIdColumn::Cnpj) || cnpj == record()->value("cnpj").toString()) return;
-    if (Messages::ask("Deseja buscar dados do cliente na RECEITA FEDERAL?", "Pergunta"))
+    if (Messages::askWithIcon(MessageIcon::Warning, "Deseja buscar dados do cliente na RECEITA FEDERAL?", "Pergunta"))
         Windows::open<TfrmConsultaCNPJ>(this, cnpj, record());
 }
 

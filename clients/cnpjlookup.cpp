@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TfrmConsultaCNPJ::TfrmConsultaCNPJ(QWidget* owner, const QString& cnpj, TableRecord* client)
     : TfrmModelo(owner), registry_(CompanyRegistry::fromSettings()), client_(client)
@@ -42,15 +43,11 @@ TfrmConsultaCNPJ::TfrmConsultaCNPJ(QWidget* owner, const QString& cnpj, TableRec
     Image1 = new QLabel(picture);
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignCenter);
-    QPixmap blank(1, 1);  // a picture's place, until the captcha comes
-    blank.fill(Qt::transparent);
-    Image1->setPixmap(blank);
+    Image1->setWordWrap(true);
     (new QVBoxLayout(picture))->addWidget(Image1);
 
     LabAtualizarCaptcha = new QPushButton("Atualizar Captcha", Panel2());
     LabAtualizarCaptcha->setObjectName("LabAtualizarCaptcha");
-    LabAtualizarCaptcha->setFlat(true);
-    LabAtualizarCaptcha->setCursor(Qt::PointingHandCursor);
     LabAtualizarCaptcha->setAutoDefault(false);
     EditCaptcha = new QLineEdit(Panel2());
     EditCaptcha->setObjectName("EditCaptcha");
@@ -100,6 +97,13 @@ void TfrmConsultaCNPJ::showEvent(QShowEvent* event)
 void TfrmConsultaCNPJ::Timer1Timer()
 {
     Timer1->stop();
+    // The window is drawn, its first field ready, before a wait or a box can come over it.
+    if (windowHandle() && isVisible() && !windowHandle()->isExposed()) {
+        Timer1->start();
+        return;
+    }
+    if (isVisible()) repaint();
+    EditCNPJ->setFocus();
     if (registry_->needsCaptcha()) {
         LabAtualizarCaptchaClick();
         EditCNPJ->setFocus();
@@ -110,11 +114,21 @@ void TfrmConsultaCNPJ::Timer1Timer()
 
 void TfrmConsultaCNPJ::LabAtualizarCaptchaClick()
 {
-    const QByteArray bytes = NetworkWait::run<QByteArray>(this, [this] { return registry_->fetchCaptcha(); },
-                                                          [this] { registry_->cancel(); });
+    // A picture that does not come leaves its place saying so, not blank.
+    const auto noPicture = [this] { Image1->setText("Não foi possível carregar a imagem do captcha."); };
+    QByteArray bytes;
+    try {
+        bytes = NetworkWait::run<QByteArray>(this, [this] { return registry_->fetchCaptcha(); },
+                                             [this] { registry_->cancel(); });
+    } catch (...) {
+        noPicture();
+        throw;
+    }
     QImage picture;
-    if (!picture.loadFromData(bytes, "PNG"))
+    if (!picture.loadFromData(bytes, "PNG")) {
+        noPicture();
         throw Refusal("A imagem do captcha não pôde ser lida. Clique em \"Atualizar Captcha\" para buscar outra.");
+    }
     Image1->setPixmap(QPixmap::fromImage(picture).scaled(Image1->parentWidget()->size() * 0.9, Qt::KeepAspectRatio,
                                                            Qt::SmoothTransformation));
     EditCaptcha->clear();

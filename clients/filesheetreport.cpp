@@ -60,9 +60,10 @@ void clientBlock(TextReport& r, const FileSheetReport::Client& c)
     r.print(4, 60, "Fantasia: " + c.fantasia, s);
     r.print(5, 1, "Endereco: " + c.endereco, s);
     r.print(5, 60, "Cep.....: " + c.cep, s);
+    // The state beside the CEP: beside the district it would run into a long one.
+    r.print(5, 80, "Estado..: " + c.uf, s);
     r.print(6, 1, "Cidade..: " + c.cidade, s);
-    r.print(6, 60, r.fit("Bairro..: " + c.bairro, 60, 80, s), s);
-    r.print(6, 80, "Estado..: " + c.uf, s);
+    r.print(6, 60, r.fit("Bairro..: " + c.bairro, 60, 97, s), s);
     r.print(7, 80, "Prox. Visita: " + Format::date(c.nextVisit), s.bold());
     if (c.tipofj != "F") {
         r.print(7, 1, "CNPJ....: " + c.cnpj, s);

@@ -26,4 +26,9 @@ struct Statement {
 
 // Writes one row, or none when the phone is taken.
 Statement insert(const Prospect& p);
+// Rewrites the typed values of the prospect saved as codContato (its responsible user stays), or changes
+// nothing when another prospect has the phone.
+Statement update(const Prospect& p, const QVariant& codContato);
+// Why an update changed no row: whether codContato is still there, and how many other prospects have the phone.
+Statement unchanged(const QString& tel1, const QVariant& codContato);
 }  // namespace QuickEntry

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 namespace {
 const Conn kConn = Conn::MySqlDatabase1;
@@ -88,6 +89,7 @@ QString TfrmContatosRapido::typed(const char* name) const
 void TfrmContatosRapido::btnNovoClick()
 {
     setButtons(true, true);
+    saved_.clear();
     for (const char* name : {"edtNome", "edtFone", "edtEndereco"}) form_.field<QLineEdit>(name)->clear();
     form_.field<QLineEdit>("edtNome")->setFocus();
 }
@@ -121,14 +123,33 @@ void TfrmContatosRapido::btnSalvarClick()
                                                         : cbRamo_->count() > 0 ? cbRamo_->itemData(0) : QVariant(),
                            session.codUsuario.toInt(),
                            session.loginUsuario};
-    const QuickEntry::Statement insert = QuickEntry::insert(p);
-    if (Sql::exec(kConn, insert.text, insert.values).numRowsAffected() == 0) {
+    if (!write(p)) {
         Messages::warn("Cliente já cadastrado");
         return;
     }
     const qint64 count =
         Sql::scalar(kConn, "select count(*) from cadcontatos where cidade = ?", {p.cidade}).toLongLong();
     lblQuantidade_->setText("Quantidade: " + Format::number(double(count), "00"));
+}
+
+bool TfrmContatosRapido::write(const QuickEntry::Prospect& p)
+{
+    // A new prospect, or the one saved last when Editar took it up again.
+    if (!saved_.isValid()) {
+        const QuickEntry::Statement insert = QuickEntry::insert(p);
+        QSqlQuery written = Sql::exec(kConn, insert.text, insert.values);
+        if (written.numRowsAffected() == 0) return false;
+        saved_ = written.lastInsertId();
+        return true;
+    }
+    const QuickEntry::Statement update = QuickEntry::update(p, saved_);
+    if (Sql::exec(kConn, update.text, update.values).numRowsAffected() > 0) return true;
+    // Nothing changed: the same values again, the phone another prospect's, or the prospect deleted meanwhile.
+    const QuickEntry::Statement check = QuickEntry::unchanged(p.tel1, saved_);
+    QSqlQuery why = Sql::exec(kConn, check.text, check.values);
+    why.next();
+    if (why.value(0).toInt() == 0) throw std::runtime_error("Esse contato foi excluído por outro usuário.");
+    return why.value(1).toInt() == 0;
 }
 
 void TfrmContatosRapido::AdvGlowButton1Click()

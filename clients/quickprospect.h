@@ -3,6 +3,7 @@
 // the other and written at once; a phone that another prospect has is refused. After each one it shows how
 // many prospects its city has.
 #include "forms/baseform.h"
+#include "clients/quickentry.h"
 #include "forms/formbuilder.h"
 
 class LookupCombo;
@@ -25,6 +26,7 @@ protected:
 private:
     void setButtons(bool entering, bool saveOn);
     QString typed(const char* name) const;
+    bool write(const QuickEntry::Prospect& p);
 
     FormBuilder form_;
     QPushButton* btnNovo_;
@@ -33,5 +35,6 @@ private:
     QPushButton* btnCancelar_;
     QPushButton* btnSair_;
     LookupCombo* cbRamo_;
+    QVariant saved_;  // the prospect the last save wrote, which Editar edits; none after Novo
     QLabel* lblQuantidade_;
 };

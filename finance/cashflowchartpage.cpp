@@ -10,9 +10,11 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMap>
 #include <QPushButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 const QColor kReceipts(0, 128, 0);
@@ -52,6 +54,37 @@ qreal at(const QDate& day)
 {
     return qreal(day.startOfDay().toMSecsSinceEpoch());
 }
+
+// Every day from first to last with its amount in reais, zero on the days without movements.
+QList<QPointF> everyDay(const QList<CashFlowPoint>& points, const QDate& first, const QDate& last)
+{
+    QMap<QDate, qint64> byDay;
+    for (const CashFlowPoint& p : points) byDay[p.day] += p.centavos;
+    QList<QPointF> xy;
+    for (QDate d = first; d <= last; d = d.addDays(1)) xy << QPointF(at(d), qreal(byDay.value(d)) / 100);
+    return xy;
+}
+
+// The step of a readable scale over a span: 1, 2, 2.5 or 5 times a power of ten, in about five steps.
+qreal niceStep(qreal span)
+{
+    if (span <= 0) return 1;
+    const qreal rough = span / 5;
+    const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const qreal m : {1.0, 2.0, 2.5, 5.0})
+        if (m * power >= rough) return m * power;
+    return 10 * power;
+}
+
+// Intervals between grid lines that fall on days: the most that divides the days of the period, at most
+// fifteen so that the dates under them stay readable.
+int dayIntervals(qint64 days)
+{
+    if (days < 1) return 1;
+    for (qint64 k = std::min<qint64>(days, 15); k > 1; --k)
+        if (days % k == 0) return int(k);
+    return 1;
+}
 }  // namespace
 
 CashFlowChartPage::CashFlowChartPage(QWidget* parent) : QWidget(parent)
@@ -78,7 +111,6 @@ CashFlowChartPage::CashFlowChartPage(QWidget* parent) : QWidget(parent)
     receipts_ = line(kReceipts, "qryReceitas", chart_);
     expenses_ = line(kExpenses, "qryDespesas", chart_);
     days_ = new QDateTimeAxis(chart_);
-    days_->setFormat("dd/MM/yyyy");
     days_->setLabelsAngle(-45);
     amounts_ = new QValueAxis(chart_);
     amounts_->setLabelFormat("R$ %.2f");
@@ -95,38 +127,38 @@ CashFlowChartPage::CashFlowChartPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
-    fitAxes();
+    const QDate today = QDate::currentDate();
+    fitAxes(today, today);
 }
 
-void CashFlowChartPage::display(const CashFlowSeries& series)
+void CashFlowChartPage::display(const CashFlowSeries& series, const QDate& first, const QDate& last,
+                                CashFlowQueries::Series shown)
 {
-    const auto fill = [](QLineSeries* line, const QList<CashFlowPoint>& points) {
-        QList<QPointF> xy;
-        xy.reserve(points.size());
-        for (const CashFlowPoint& p : points) xy << QPointF(at(p.day), qreal(p.centavos) / 100);
-        line->replace(xy);
-    };
-    fill(receipts_, series.receipts);
-    fill(expenses_, series.expenses);
-    fitAxes();
+    const auto wanted = [shown](CashFlowQueries::Series one) { return (int(shown) & int(one)) != 0; };
+    receipts_->replace(wanted(CashFlowQueries::Series::Receipts) ? everyDay(series.receipts, first, last)
+                                                                 : QList<QPointF>());
+    expenses_->replace(wanted(CashFlowQueries::Series::Expenses) ? everyDay(series.expenses, first, last)
+                                                                 : QList<QPointF>());
+    fitAxes(first, last);
 }
 
-void CashFlowChartPage::fitAxes()
+void CashFlowChartPage::fitAxes(const QDate& first, const QDate& last)
 {
-    qreal first = 0, last = 0, top = 0, bottom = 0;
-    bool any = false;
+    // The days of the period edge to edge, a grid line on days.
+    const qint64 days = std::max<qint64>(first.daysTo(last), 0);
+    days_->setRange(first.startOfDay(), days > 0 ? last.startOfDay() : first.addDays(1).startOfDay());
+    days_->setTickCount(dayIntervals(days) + 1);
+    days_->setFormat(first.year() == last.year() ? "dd/MM" : "dd/MM/yy");
+    // The amounts from zero (or the lowest) to the highest, one readable step above it at most.
+    qreal top = 0, bottom = 0;
     for (QLineSeries* s : {receipts_, expenses_})
         for (const QPointF& p : s->points()) {
-            first = any ? std::min(first, p.x()) : p.x();
-            last = any ? std::max(last, p.x()) : p.x();
             top = std::max(top, p.y());
             bottom = std::min(bottom, p.y());
-            any = true;
         }
-    if (!any) first = last = at(QDate::currentDate());
-    constexpr qreal kDay = 86400000;
-    days_->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first - kDay)),
-                    QDateTime::fromMSecsSinceEpoch(qint64(last + kDay)));
-    amounts_->setRange(bottom * 1.1, top > 0 ? top * 1.1 : 100);
-    amounts_->applyNiceNumbers();
+    const qreal step = niceStep(top - bottom);
+    const qreal low = std::floor(bottom / step) * step;
+    const qreal high = std::max(std::ceil(top / step) * step, low + step);
+    amounts_->setRange(low, high);
+    amounts_->setTickCount(int(std::lround((high - low) / step)) + 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The page "Gráfico" of the cash flow: receipts (green) and expenses (red) by due date as lines with their
-// points, dates along the bottom and reais up the side, and the buttons that show one series or both.
+// The page "Gráfico" of the cash flow: receipts (green) and expenses (red) of every day of the period as lines
+// with their points (a day without movements at zero), the days along the bottom with a grid line on days,
+// reais up the side scaled to the data, and the buttons that show one series or both.
 #include <QWidget>
 
 #include "finance/cashflowqueries.h"
@@ -16,8 +17,11 @@ class CashFlowChartPage : public QWidget {
 public:
     explicit CashFlowChartPage(QWidget* parent = nullptr);
 
-    // Shows the series read; an empty one shows no line.
-    void display(const CashFlowSeries& series);
+    // Shows the series read over the days from first to last; a series not asked for shows no line.
+    void display(const CashFlowSeries& series, const QDate& first, const QDate& last,
+                 CashFlowQueries::Series shown = CashFlowQueries::Series::Both);
+    QDateTimeAxis* days() const { return days_; }
+    QValueAxis* amounts() const { return amounts_; }
     QLineSeries* receipts() const { return receipts_; }
     QLineSeries* expenses() const { return expenses_; }
 
@@ -26,7 +30,7 @@ signals:
     void seriesWanted(CashFlowQueries::Series which);
 
 private:
-    void fitAxes();
+    void fitAxes(const QDate& first, const QDate& last);
 
     QChart* chart_;
     QChartView* view_;

@@ -20,9 +20,9 @@ PageDocument CashFlowReport::compose(const QList<QSqlRecord>& rows, const CashFl
          .rowRules = true,
          .summaryOnNewPage = true,
          .showProgress = true},
-        {{.title = "Dt. Movimento", .widthMm = 24, .align = Qt::AlignHCenter},
-         {.title = "Lançamento", .widthMm = 22},
-         {.title = "Histórico", .widthMm = 100},
+        {{.title = "Dt. Movimento", .widthMm = 30, .align = Qt::AlignHCenter},
+         {.title = "Lançamento", .widthMm = 28},
+         {.title = "Histórico", .widthMm = 88},
          {.title = "Valor", .widthMm = 32, .align = Qt::AlignRight, .format = CellFormat::Money},
          {.title = "Tipo", .widthMm = 12, .align = Qt::AlignHCenter}});
     for (const QSqlRecord& r : rows)

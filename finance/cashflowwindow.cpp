@@ -4,6 +4,7 @@
 #include "finance/cashflowchartpage.h"
 #include "finance/cashflowreport.h"
 #include "platform/command.h"
+#include "platform/refusal.h"
 #include "platform/grid.h"
 #include "platform/format.h"
 #include "platform/listmodel.h"
@@ -143,11 +144,12 @@ CashFlowPeriod TfrmFluxoCaixaReal::period() const
 void TfrmFluxoCaixaReal::btnPesquisarClick()
 {
     const CashFlowPeriod p = period();
+    if (p.first > p.last) throw Refusal("A data inicial do período é posterior à data final.", d1_);
     // Everything is read before anything is shown, so a failed search leaves the last one in view.
     const CashFlowSeries series = CashFlowQueries::series(Conn::UniConnection1, p);
     const CashFlowTotals totals = CashFlowQueries::totals(Conn::UniConnection1, p);
     qryFluxo_->open(Conn::UniConnection1, CashFlowQueries::statement(), CashFlowQueries::statementValues(p));
-    chart_->display(series);
+    chart_->display(series, p.first, p.last);
     resultado_->setText(totals.resultText());
     despesas_->setText(totals.expensesText());
     receitas_->setText(totals.receiptsText());
@@ -156,7 +158,8 @@ void TfrmFluxoCaixaReal::btnPesquisarClick()
 
 void TfrmFluxoCaixaReal::showSeries(CashFlowQueries::Series which)
 {
-    chart_->display(CashFlowQueries::series(Conn::UniConnection1, period(), which));
+    const CashFlowPeriod p = period();
+    chart_->display(CashFlowQueries::series(Conn::UniConnection1, p, which), p.first, p.last, which);
 }
 
 void TfrmFluxoCaixaReal::btnImprimirClick()

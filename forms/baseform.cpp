@@ -1,5 +1,7 @@
 #include "forms/baseform.h"
 
+#include "platform/windows.h"
+
 #include "forms/programstyle.h"
 #include "forms/remotesupport.h"
 #include "forms/shellutils.h"
@@ -79,15 +81,7 @@ void TfrmModelo::addBarStretch()
 
 QPoint TfrmModelo::keepOnScreen(const QRect& window, const QRect& screen)
 {
-    // Right and bottom first, then left and top: a window larger than the screen keeps its title bar and
-    // its buttons on it.
-    QPoint p = window.topLeft();
-    if (p.x() + window.width() > screen.left() + screen.width()) p.setX(screen.left() + screen.width() - window.width());
-    if (p.y() + window.height() > screen.top() + screen.height())
-        p.setY(screen.top() + screen.height() - window.height());
-    if (p.x() < screen.left()) p.setX(screen.left());
-    if (p.y() < screen.top()) p.setY(screen.top());
-    return p;
+    return Windows::keptInside(window, screen);
 }
 
 bool TfrmModelo::FormKeyPress(QKeyEvent* event)
@@ -182,15 +176,19 @@ QMargins frameAround(const QWidget* window)
 }
 }  // namespace
 
+QSize TfrmModelo::roomOnScreen()
+{
+    create();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = frameAround(parentWidget() ? parentWidget()->window() : nullptr);
+    return screen()->availableGeometry().size().shrunkBy(frame);
+}
+
 void TfrmModelo::fitIntoScreen()
 {
     const QScreen* s = screen();
     if (!s || pageScroll_) return;
-    // The frame the desktop will draw: its own where the platform tells it before showing, else the owner's.
-    create();
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) frame = frameAround(parentWidget() ? parentWidget()->window() : nullptr);
-    const QSize room = s->availableGeometry().size().shrunkBy(frame);
+    const QSize room = roomOnScreen();
     layout()->activate();
     const QSize wanted = sizeHint();
     if (wanted.width() <= room.width() && wanted.height() <= room.height()) return;

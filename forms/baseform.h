@@ -52,6 +52,9 @@ protected:
     QFrame* Panel2() const { return panel2_; }
     // The scroll area Panel2 sits in once the window was fitted to a screen smaller than it; nullptr before.
     QScrollArea* pageScroll() const { return pageScroll_; }
+    // The room the window's contents have on its screen: the available area less the frame the desktop will
+    // draw around it (its own where the platform tells it before showing, else its owner's).
+    QSize roomOnScreen();
 
     // The button bar across the top: buttons (Enter on them is their click) and a gap, left to right.
     QPushButton* addBarButton(const QString& caption, const char* name);

@@ -47,10 +47,15 @@ QLineEdit* lineEdit(const FieldSpec& spec, QWidget* parent)
         // As wide as a filled mask, and a digit more for the phone masks that take one.
         const int characters = maskLength(spec.mask) + 1;
         const QMargins m = edit->textMargins();
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(characters, '0')) + m.left() + m.right() +
-                              2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 8);
+        // Never narrower either, however little room the row has.
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters, '0')) + m.left() + m.right() +
+                            2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 8);
     }
     edit->setReadOnly(spec.readOnly);
+    // A value put in while the field is not the one typed in is shown from its start, not scrolled to its end.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (edit->window()->focusWidget() != edit) edit->setCursorPosition(0);
+    });
     return edit;
 }
 }  // namespace

@@ -71,6 +71,21 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const
+{
+    // The caption of a group of choices shown read-only names a value as a field's caption does.
+    if (control == CC_GroupBox && !(option->state & State_Enabled)) {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            QStyleOptionGroupBox copy = readable(*box, QPalette::WindowText);
+            copy.textColor = box->palette.color(QPalette::Active, QPalette::WindowText);
+            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
 void ProgramStyle::install()
 {
     if (dynamic_cast<ProgramStyle*>(QApplication::style())) return;

@@ -32,8 +32,9 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
     searchBox_->setObjectName(setup_.searchBoxName);
     searchBox_->setMinimumWidth(360);
     label->setBuddy(searchBox_);
-    top_->addWidget(label, 0, 0);
-    top_->addWidget(searchBox_, 1, 0);
+    // The caption right above its box, however tall the filters beside them make the rows.
+    top_->addWidget(label, 0, 0, Qt::AlignBottom);
+    top_->addWidget(searchBox_, 1, 0, Qt::AlignTop);
     // The fold to capitals runs first, so each keystroke is searched once, already folded: typing is
     // textEdited, and the fold's own setText() is not.
     TextCase::forceUpper(searchBox_);

@@ -13,6 +13,10 @@
 #include <QWebEngineView>
 #include <QtDebug>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 class AllowedRequests : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
@@ -67,6 +71,25 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
 
+// Chromium will not start its sandbox as root: it ends the whole process instead, with every window and
+// typed value in it. As root the engine starts without the sandbox, once, before its first profile, and
+// the log says so.
+void allowEngineAsRoot()
+{
+#ifdef Q_OS_UNIX
+    static const bool checked = [] {
+        const bool disabled = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+                              || qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
+        if (::geteuid() == 0 && !disabled) {
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+            qWarning("Navegador interno sem sandbox: o programa está rodando como root.");
+        }
+        return true;
+    }();
+    Q_UNUSED(checked)
+#endif
+}
+
 QString resourceText(const QString& path)
 {
     QFile f(path);
@@ -78,6 +101,7 @@ BrowserHost::BrowserHost(QWebEngineView* view)
     : QObject(view), view_(view), channel_(new QWebChannel(this))
 {
     Q_ASSERT(view);
+    allowEngineAsRoot();
     // A profile of its own, off the record: the interceptor and the page's storage belong to this view alone.
     auto* profile = new QWebEngineProfile(this);
     allowed_ = new AllowedRequests(profile);

@@ -7,6 +7,7 @@
 #include "maps/widgetwrappers.h"
 #include "platform/command.h"
 #include "platform/connections.h"
+#include "platform/refusal.h"
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/sql.h"
@@ -67,7 +68,7 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     script_->pageReady = [this] {
         pageReady_ = true;
         // Out of the page's call, so that the route's waits do not run inside it.
-        QTimer::singleShot(0, this, Command::guarded([this] { btnDirectionsClick(); }));
+        QTimer::singleShot(0, this, Command::guarded([this] { routeOrSayWhy(); }));
     };
     script_->listed = [this](const QString& attribution) { fillList(attribution); };
     host_->setExternal(script_);
@@ -105,7 +106,7 @@ TfrmDirections::TfrmDirections(QWidget* owner) : QDialog(owner), services_(MapSe
     splitter_->setStretchFactor(1, 0);
     splitter_->setSizes({880, 360});
 
-    connect(btnDirections, &QPushButton::clicked, this, Command::guarded([this] { btnDirectionsClick(); }));
+    connect(btnDirections, &QPushButton::clicked, this, Command::guarded([this] { routeOrSayWhy(); }));
     connect(btnImprimir, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));
     connect(btnSAIR, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBox1, &QListWidget::itemClicked, this, Command::guarded([this](QListWidgetItem* item) {
@@ -165,6 +166,19 @@ void TfrmDirections::btnDirectionsClick()
     if (script_) emit script_->routeReady(QString::fromUtf8(QJsonDocument(route).toJson(QJsonDocument::Compact)));
 }
 
+void TfrmDirections::routeOrSayWhy()
+{
+    try {
+        btnDirectionsClick();
+    } catch (const std::exception& e) {
+        // The map stays without a route: the view says why, after the box has.
+        directions_.clear();
+        ListBox1->clear();
+        lblTotais->setText("Rota não traçada: " + QString::fromStdString(e.what()));
+        throw;
+    }
+}
+
 void TfrmDirections::fillList(const QString& attribution)
 {
     lblTotais->setText(QString("Distância: %1    Duração: %2").arg(distance_, duration_));
@@ -219,6 +233,7 @@ PageDocument TfrmDirections::routeReport(const QImage& map) const
 
 void TfrmDirections::btnImprimirClick()
 {
+    if (directions_.waypoints().isEmpty()) throw Refusal("Não há rota traçada para imprimir.");
     const QString file = WebBrowserScreenShot();
     DocumentPreview::present(routeReport(QImage(file)));
 }

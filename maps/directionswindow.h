@@ -45,6 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The route, or the reason it could not be drawn in the view (the box tells it too).
+    void routeOrSayWhy();
     void fillList(const QString& attribution);
 
     MapServices services_;

@@ -3,6 +3,7 @@
 #include "platform/dberror.h"
 #include "platform/dbservers.h"
 #include "platform/dbtls.h"
+#include "platform/errorwords.h"
 #include "platform/settings.h"
 #include "platform/sqlstatements.h"
 #include "platform/sqltransaction.h"
@@ -43,7 +44,7 @@ void configure(QSqlDatabase& db, Conn conn, const DatabaseSettings& s)
 }
 
 // The user's words for a connection the server or the network refused, naming what to check; the library's
-// own text stays in brackets for whoever looks further.
+// own text goes to the log for whoever looks further.
 QString refusal(const QSqlError& e, const DatabaseSettings& s)
 {
     const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
@@ -59,8 +60,9 @@ QString refusal(const QSqlError& e, const DatabaseSettings& s)
         reason = QString("O banco de dados %1 não existe no servidor %2 ou o usuário %3 não tem acesso a ele.")
                      .arg(s.name, server, s.user);
     else
-        return text;
-    return reason + " A conexão foi recusada (" + text + ").";
+        return ErrorWords::database(code, text);
+    qWarning().noquote() << reason << "|" << text;
+    return reason;
 }
 
 QList<DbServer> serversOf(const DatabaseSettings& s)

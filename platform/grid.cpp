@@ -126,21 +126,35 @@ void DataGrid::fitColumns()
     fitting_ = true;
     const int count = model()->columnCount();
     std::vector<int> widths(count);
+    std::vector<int> texts;  // the columns of free text (names, addresses)
     int total = 0, name = -1;
     for (int c = 0; c < count; ++c) {
         widths[c] = isColumnHidden(c) ? 0 : leastWidth(c);
         total += widths[c];
-        if (!isColumnHidden(c) && holdsFreeText(c) && (name < 0 || widths[c] > widths[name])) name = c;
+        if (isColumnHidden(c) || !holdsFreeText(c)) continue;
+        texts.push_back(c);
+        if (name < 0 || widths[c] > widths[name]) name = c;
     }
     // Without free text on screen (an empty list) the widest column takes the spare width.
     if (name < 0 && total < viewport()->width())
         name = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
-    if (name >= 0) {
-        const int room = viewport()->width();
-        // The name gives way down to its title and a readable part of itself.
-        const int least = std::max(horizontalHeader()->sectionSizeHint(name), fontMetrics().averageCharWidth() * 24);
-        if (total < room) widths[name] += room - total;
-        else if (total > room) widths[name] = std::max(std::min(least, widths[name]), widths[name] - (total - room));
+    const int room = viewport()->width();
+    if (name >= 0 && total < room) widths[name] += room - total;
+    // Short of room, the widest free text gives way first, so that no name is cut while another one is wide;
+    // each down to its title and a readable part of itself. When even that does not fit, the list scrolls
+    // sideways instead and every value stays whole.
+    std::vector<int> least(count, 0);
+    int given = 0;
+    for (int c : texts) {
+        least[c] = std::min(widths[c], std::max(horizontalHeader()->sectionSizeHint(c), fontMetrics().averageCharWidth() * 24));
+        given += widths[c] - least[c];
+    }
+    for (int excess = total - room; excess > 0 && total - given <= room; --excess) {
+        int widest = -1;
+        for (int c : texts)
+            if (widths[c] > least[c] && (widest < 0 || widths[c] > widths[widest])) widest = c;
+        if (widest < 0) break;
+        --widths[widest];
     }
     for (int c = 0; c < count; ++c)
         if (!isColumnHidden(c)) horizontalHeader()->resizeSection(c, widths[c]);

@@ -30,6 +30,12 @@ public:
                         QMessageBox::No) == QMessageBox::Yes;
     }
 
+    bool askWithIcon(MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        return plainBox(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+
     void show(MessageIcon icon, const QString& caption, const QString& text) override
     {
         switch (icon) {
@@ -37,6 +43,7 @@ public:
             case MessageIcon::Information: plainBox(QMessageBox::Information, caption, text); break;
             case MessageIcon::Question: plainBox(QMessageBox::Question, caption, text); break;
             case MessageIcon::Error: plainBox(QMessageBox::Critical, caption, text); break;
+            case MessageIcon::None: plainBox(QMessageBox::NoIcon, caption, text); break;
         }
     }
 };
@@ -62,6 +69,12 @@ bool Messages::askDefaultNo(const QString& text, const QString& caption)
 {
     ModalCount::note();
     return current->askDefaultNo(caption, text);
+}
+
+bool Messages::askWithIcon(MessageIcon icon, const QString& text, const QString& caption)
+{
+    ModalCount::note();
+    return current->askWithIcon(icon, caption, text);
 }
 
 void Messages::warn(const QString& text, const QString& caption)

@@ -2,7 +2,7 @@
 // Every modal box of the program goes through one service, so that tests can answer them and see them.
 #include <QString>
 
-enum class MessageIcon { Warning, Information, Question, Error };
+enum class MessageIcon { Warning, Information, Question, Error, None };
 
 class MessageService {
 public:
@@ -11,6 +11,8 @@ public:
     virtual bool ask(const QString& caption, const QString& text) = 0;
     // A question whose safe answer is No: Enter answers No.
     virtual bool askDefaultNo(const QString& caption, const QString& text) { return ask(caption, text); }
+    // A question with Yes and No shown with another icon than the question mark (a warning, or none).
+    virtual bool askWithIcon(MessageIcon, const QString& caption, const QString& text) { return ask(caption, text); }
     virtual void show(MessageIcon icon, const QString& caption, const QString& text) = 0;
 };
 
@@ -23,6 +25,7 @@ MessageService* install(MessageService* service);
 
 bool ask(const QString& text, const QString& caption = kAttention);
 bool askDefaultNo(const QString& text, const QString& caption = kAttention);
+bool askWithIcon(MessageIcon icon, const QString& text, const QString& caption = kAttention);
 void warn(const QString& text, const QString& caption = kAttention);
 void inform(const QString& text, const QString& caption = kAttention);
 void error(const QString& text, const QString& caption = kAttention);

@@ -11,8 +11,15 @@ namespace Windows {
 using Driver = std::function<int(QDialog*)>;
 void setDriver(Driver driver);
 
-// Shows an already created window modally (through the driver when one is installed).
+// Shows an already created window modally (through the driver when one is installed). Once it has its size,
+// and whenever it grows or moves, the window lies within its screen's available area.
 int showModal(QDialog* window);
+
+// Where a window rectangle (its frame) moves to lie on an area: right and bottom first, then left and top, so
+// that a window larger than the area keeps its title bar and its buttons on it.
+QPoint keptInside(const QRect& window, const QRect& area);
+// Keeps a shown window within its screen's available area: shrunk to it when larger, then moved inside.
+void keepOnScreen(QWidget* window);
 
 // The open window of class W, or nullptr.
 template <class W>

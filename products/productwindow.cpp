@@ -86,8 +86,9 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
     setWindowTitle("Consulta de Produtos");
 
     btnSair_ = addBarButton("Sair [ESC]", "btnSair");
-    auto* print = addBarButton("Imprimir [F2]", "btnImprimir");
-    auto* excel = addBarButton("Gerar Excel [F3]", "btnExcel");
+    // F2 and F3 show and hide columns here: the print and export buttons name no key.
+    auto* print = addBarButton("Imprimir", "btnImprimir");
+    auto* excel = addBarButton("Gerar Excel", "btnExcel");
     addBarStretch();
     setEscapeButton(btnSair_);
     connect(btnSair_, &QPushButton::clicked, this, [this] { accept(); });
@@ -316,10 +317,14 @@ bool TfrmConsultaProdutos::FormKeyDown(QKeyEvent* event)
         case Qt::Key_F4: toggleColumn(CodBarras, chk3_); return true;
         case Qt::Key_F5: grid_->setColumnHidden(MenorPreco, false); return true;
         case Qt::Key_F6: grid_->setColumnHidden(MenorPreco, true); return true;
-        case Qt::Key_Down:
-            if (grid_->hasFocus() || !grid_->isEnabled()) return false;
+        case Qt::Key_Down: {
+            // From the search box and the check boxes; a drop-down or the modes keep the arrow for choosing.
+            QWidget* from = focusWidget();
+            const bool leaves = from == edit1_ || qobject_cast<QCheckBox*>(from);
+            if (!leaves || !grid_->isEnabled()) return false;
             grid_->setFocus();
             return true;
+        }
         case Qt::Key_Escape: return TfrmModelo::FormKeyDown(event);
         default: return false;
     }
@@ -440,11 +445,8 @@ void TfrmConsultaProdutos::setVisible(bool visible)
 void TfrmConsultaProdutos::fillTheScreen()
 {
     // The grid takes the room the screen has left, so the window fills it.
-    const QScreen* s = screen();
-    if (!s) return;
-    create();
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room = s->availableGeometry().size().shrunkBy(frame);
+    if (!screen()) return;
+    const QSize room = roomOnScreen();
     layout()->activate();
     const int othersHigh = sizeHint().height() - grid_->sizeHint().expandedTo(grid_->minimumSize()).height();
     grid_->setMinimumHeight(std::max(grid_->sizeHint().height(), room.height() - othersHigh));

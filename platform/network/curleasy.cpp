@@ -1,5 +1,7 @@
 #include "platform/network/curleasy.h"
 
+#include "platform/errorwords.h"
+
 #include <QFile>
 #include <curl/curl.h>
 
@@ -67,6 +69,6 @@ int CurlEasy::perform(QString* error)
     // A cancel counts for the transfer under way, or for the one about to start when it came first.
     cancelled_ = false;
     error->clear();
-    if (code != CURLE_OK) *error = QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(code));
+    if (code != CURLE_OK) *error = ErrorWords::network(code, QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(code)));
     return code;
 }

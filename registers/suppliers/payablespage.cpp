@@ -9,6 +9,7 @@
 #include "registers/suppliers/payablelistmodel.h"
 #include "registers/suppliers/supplierreport.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,15 +28,17 @@ DataGrid* payableGrid(const char* name, PayableListModel* model, QWidget* parent
 
 SupplierPayablesPage::SupplierPayablesPage(QWidget* parent) : QWidget(parent)
 {
+    // Two groups of captions and figures, each caption in a column of its own and each figure right-aligned
+    // in one beside it; the groups spread over the page.
     auto* figures = new QGridLayout;
     const struct {
         const char* caption;
         const char* name;
         int row, column;
     } places[] = {
-        {"Total em Compras:", "lblTotalCompras", 0, 0},        {"Total em Aberto...:", "lblTotalAberto", 1, 0},
-        {"Total Quitado.........:", "lblTotalQuitado", 2, 0},  {"Total em Atraso........:", "lblTotalAtraso", 0, 2},
-        {"Máximo Atraso..........:", "lblMaximoAtraso", 1, 2}, {"Qt. Títulos Atrasados:", "lblQtAtrasados", 2, 2},
+        {"Total em Compras:", "lblTotalCompras", 0, 0},  {"Total em Aberto:", "lblTotalAberto", 1, 0},
+        {"Total Quitado:", "lblTotalQuitado", 2, 0},     {"Total em Atraso:", "lblTotalAtraso", 0, 3},
+        {"Máximo Atraso:", "lblMaximoAtraso", 1, 3},     {"Qt. Títulos Atrasados:", "lblQtAtrasados", 2, 3},
     };
     for (const auto& p : places) {
         figures->addWidget(new QLabel(p.caption, this), p.row, p.column);
@@ -46,7 +49,10 @@ SupplierPayablesPage::SupplierPayablesPage(QWidget* parent) : QWidget(parent)
         figures->addWidget(value, p.row, p.column + 1);
         figureLabels_ << value;
     }
-    figures->setColumnStretch(4, 1);
+    figures->setHorizontalSpacing(12);
+    figures->setColumnMinimumWidth(2, 48);
+    figures->setColumnStretch(2, 1);
+    figures->setColumnStretch(5, 2);
 
     openModel_ = new PayableListModel(PayableListModel::Kind::Open, this);
     paidModel_ = new PayableListModel(PayableListModel::Kind::Paid, this);
@@ -75,10 +81,11 @@ void SupplierPayablesPage::showOpen()
     tabs_->setCurrentIndex(0);
 }
 
-void SupplierPayablesPage::load(qint64 codfornec)
+void SupplierPayablesPage::load(qint64 codfornec, const QString& name)
 {
     figures_ = PayableQueries::load(codfornec);
     codfornec_ = codfornec;
+    name_ = name;
     show(figures_);
     btnImprimir_->setEnabled(true);
 }
@@ -86,6 +93,7 @@ void SupplierPayablesPage::load(qint64 codfornec)
 void SupplierPayablesPage::clear()
 {
     codfornec_ = 0;
+    name_.clear();
     figures_ = {};
     show(figures_);
     btnImprimir_->setEnabled(false);
@@ -109,6 +117,7 @@ void SupplierPayablesPage::btnImprimirClick()
     if (codfornec_ == 0) return;
     const bool openOnly = Messages::ask(CreditSummaryPrint::kOpenOnlyQuestion);
     TextReport report(SupplierReport::settings());
-    SupplierReport::compose(report, figures_, openOnly);
+    SupplierReport::compose(report, figures_, openOnly,
+                            {QString("%1 - %2").arg(codfornec_).arg(name_), QDateTime::currentDateTime()});
     report.close();
 }

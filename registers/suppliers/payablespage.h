@@ -16,7 +16,8 @@ class SupplierPayablesPage : public QWidget {
 public:
     explicit SupplierPayablesPage(QWidget* parent = nullptr);
 
-    void load(qint64 codfornec);
+    // The payables of the supplier, named as the print names it.
+    void load(qint64 codfornec, const QString& name);
     void clear();
     // Shows the "Em Aberto" list.
     void showOpen();
@@ -30,6 +31,7 @@ private:
     void show(const PayableFigures& f);
 
     qint64 codfornec_ = 0;
+    QString name_;
     PayableFigures figures_;
     QList<QLabel*> figureLabels_;
     QTabWidget* tabs_;

@@ -139,6 +139,8 @@ void TfrmCadastroFornecedores::buildList()
                  {"cgc", "Cnpj"},         {"ie", "Inscrição"},                       {"cpf", "Cpf"},
                  {"tel1", "Telefone1"},   {"tel2", "Telefone2"},                     {"tel3", "Fax"},
                  {"contato", "Contato"},  {"telcontato", "Tel.Contato"}};
+    // The list opens sorted by the trade name: it is shown beside the code.
+    s.columns.insert(1, {"fantasia", "Fantasia"});
     s.conn = kConn;
     QStringList items;
     for (const Filter& f : kFilters) items << f.item;
@@ -293,7 +295,7 @@ void TfrmCadastroFornecedores::beforeRowWritten()
 void TfrmCadastroFornecedores::btnExcluirClick()
 {
     if (!editing()) return;
-    const bool confirmed = Messages::ask("Tem certeza de que quer excluir esse fornecedor?");
+    const bool confirmed = Messages::askWithIcon(MessageIcon::None, "Tem certeza de que quer excluir esse fornecedor?");
     btnCancelarClick();
     if (!confirmed) {
         Messages::inform("Operação abortada com sucesso!");
@@ -333,7 +335,7 @@ void TfrmCadastroFornecedores::DBGrid1DblClick(const QSqlRecord& row)
         lookedUp_.clear();
         payables_->showOpen();
     });
-    payables_->load(code.toLongLong());
+    payables_->load(code.toLongLong(), row.value("fornecedor").toString());
 }
 
 void TfrmCadastroFornecedores::SpeedButton10Click()

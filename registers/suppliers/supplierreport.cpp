@@ -32,8 +32,10 @@ ReportSettings SupplierReport::settings()
     return s;
 }
 
-void SupplierReport::compose(TextReport& r, const PayableFigures& f, bool openOnly)
+void SupplierReport::compose(TextReport& r, const PayableFigures& f, bool openOnly, const Heading& heading)
 {
+    r.print(2, 1, "Fornecedor: " + heading.supplier, TextStyle::cpi(12).bold());
+    r.print(3, 1, "Impresso em: " + heading.printedAt.toString("dd/MM/yyyy HH:mm:ss"), TextStyle::cpi(12));
     int line = 8;
     if (!f.open.isEmpty()) {
         r.print(line, 1, "Contas a Pagar em Aberto:", TextStyle{}.expanded());

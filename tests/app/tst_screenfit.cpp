@@ -3,6 +3,8 @@
 // main window remembers its place and comes back on screen when its monitor is gone.
 #include "app/mainwindow.h"
 #include "app/pleasewait.h"
+#include "clients/clientregister.h"
+#include "products/productwindow.h"
 #include "forms/screenfit.h"
 #include "platform/session.h"
 #include "platform/settings.h"
@@ -145,6 +147,64 @@ private slots:
         Settings::setValue("main_window/geometry", QRect(1500, 100, 1600, 900));
         openMain();
         checkFits(main.get());
+    }
+
+    // A window that grows or moves after the desktop placed it is brought back within the available area.
+    void aWindowThatGrowsAfterItWasPlacedStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<QSize>("grown");
+        QTest::newRow("grows below the bottom") << QRect(200, 300, 600, 300) << QSize(600, 600);
+        QTest::newRow("grows past the right") << QRect(900, 100, 300, 300) << QSize(700, 300);
+        QTest::newRow("grows taller than the screen") << QRect(100, 100, 600, 300) << QSize(600, 1000);
+    }
+    void aWindowThatGrowsAfterItWasPlacedStaysOnTheScreen()
+    {
+        QFETCH(QRect, placed);
+        QFETCH(QSize, grown);
+        QRect seen;
+        Windows::setDriver([&](QDialog* d) {
+            d->setGeometry(placed);
+            d->show();
+            if (!QTest::qWaitForWindowExposed(d)) return int(QDialog::Rejected);
+            d->resize(grown);
+            QCoreApplication::processEvents();
+            seen = d->frameGeometry();
+            return int(QDialog::Rejected);
+        });
+        QDialog window;
+        Windows::showModal(&window);
+        QVERIFY2(kLaptopArea.contains(seen), qPrintable(QString("%1,%2 %3x%4").arg(seen.x()).arg(seen.y())
+                                                            .arg(seen.width()).arg(seen.height())));
+    }
+
+    // The product query from F7 in the client register: the whole window is on the screen once its list is in,
+    // the count and the grid's last row included.
+    void theProductQueryLiesOnTheScreenWithItsList()
+    {
+        openMain();
+        bool inside = false;
+        QString where_;
+        Windows::setDriver([&](QDialog* d) {
+            d->show();
+            if (!QTest::qWaitForWindowExposed(d)) return int(QDialog::Rejected);
+            if (auto* query = qobject_cast<TfrmConsultaProdutos*>(d)) {
+                if (!QTest::qWaitFor([&] { return !query->isSearching(); }, 20000)) return int(QDialog::Rejected);
+                QCoreApplication::processEvents();
+                auto* count = d->findChild<QWidget*>("Label5");
+                const QRect countOnScreen(count->mapToGlobal(QPoint(0, 0)), count->size());
+                where_ = where(d) + " / " + where(count);
+                inside = kLaptopArea.contains(d->frameGeometry()) && kLaptopArea.contains(countOnScreen);
+                return int(QDialog::Rejected);
+            }
+            // The client register: F7 from its first field.
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_F7);
+            return int(QDialog::Rejected);
+        });
+        FunctionKeyWindows::productQuery = [](QWidget* owner) { Windows::open<TfrmConsultaProdutos>(owner); };
+        Windows::open<TfrmCadClientes>(main.get());
+        FunctionKeyWindows::productQuery = {};
+        QVERIFY2(inside, qPrintable(where_));
     }
 
     void everyWindowFits_data()

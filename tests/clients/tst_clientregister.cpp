@@ -298,6 +298,11 @@ private slots:
             QVERIFY(!w->button("btnSalvar")->isEnabled());
             typeAndLeave(w, "edtCNPJ", "11222333000181");
             QVERIFY(w->button("btnSalvar")->isEnabled());
+            // The revenue service's question, with the warning icon.
+            const ScriptedMessages::Box revenue = messages.shown().last();
+            QCOMPARE(revenue.text, QString("Deseja buscar dados do cliente na RECEITA FEDERAL?"));
+            QCOMPARE(revenue.caption, QString("Pergunta"));
+            QCOMPARE(revenue.icon, MessageIcon::Warning);
             fillAddress(w);
             db->exec("insert into cadcliente (cliente, cnpj) values ('OUTRA ESTACAO', '11.222.333/0001-81')");
             click(w, "btnSalvar");

@@ -8,6 +8,7 @@
 #include "platform/record.h"
 #include "platform/session.h"
 #include "tests/support/companyservices.h"
+#include "tests/support/freeport.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -205,7 +206,27 @@ private slots:
         messages.expect(MessageIcon::Warning, "A imagem do captcha não pôde ser lida.");
         click(&w, "LabAtualizarCaptcha");
         QVERIFY(messages.allAnswered());
-        QCOMPARE(child<QLabel>(&w, "Image1")->pixmap().size(), QSize(1, 1));  // still the empty place
+        QCOMPARE(child<QLabel>(&w, "Image1")->text(), QString("Não foi possível carregar a imagem do captcha."));
+    }
+
+    // The service cannot be reached: the window is drawn with its first field ready before the box, and the
+    // captcha's place says that no picture came; the button to fetch another one looks like a button.
+    void aCaptchaThatCannotBeFetchedIsToldInItsPlace()
+    {
+        CompanyServices services;
+        Settings::setValue("services/receita_page", QString("http://127.0.0.1:%1/page").arg(freeLocalPort()));
+        ScriptedMessages messages;
+        TfrmConsultaCNPJ w(nullptr, CompanyServices::kFound, client.get());
+        bool drawnFirst = false;
+        messages.expect(MessageIcon::Error, "");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(messages.allAnswered(), 20000);
+        drawnFirst = w.focusWidget() == child<QLineEdit>(&w, "EditCNPJ");
+        QVERIFY(drawnFirst);
+        QCOMPARE(child<QLabel>(&w, "Image1")->text(), QString("Não foi possível carregar a imagem do captcha."));
+        QVERIFY(!child<QPushButton>(&w, "LabAtualizarCaptcha")->isFlat());
+        QVERIFY2(!messages.shown().first().text.contains("Could"), qPrintable(messages.shown().first().text));
     }
 
     void escapeLeavesTheRecordAsItWas()

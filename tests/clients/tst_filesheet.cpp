@@ -85,7 +85,7 @@ private slots:
                  "(9003, 'VISITA TECNICA')");
         db->exec("insert into cadcliente (codcli, cliente, fantasia, endereco, cidade, bairro, uf, cep, tel1, tipofj, "
                  "cnpj, ie, periodicidade, pontos) values "
-                 "(950, 'FICHA TESTE LTDA', 'FICHA', 'RUA DAS PALMEIRAS', 'CAMPO GRANDE', 'CENTRO', 'MS', "
+                 "(950, 'FICHA TESTE LTDA', 'FICHA', 'RUA DAS PALMEIRAS', 'CAMPO GRANDE', 'JARDIM DOS ESTADOS DO SUL', 'MS', "
                  "'79.002-970', '(67)3321-4455', 'J', '11.444.777/0001-61', '283.123.456', 30, 321), "
                  "(951, 'OUTRO CLIENTE', null, null, null, null, null, null, null, 'F', null, null, 30, null)");
         order(95001, 950, QDate(2025, 3, 3), 60.0, 6.0, 3);
@@ -188,6 +188,16 @@ private slots:
         const ReportPage& second = r.pages.at(1);
         QVERIFY(first.lineText(1).contains("Pagina 1 de 2"));
         QVERIFY(first.lineText(4).contains("Nome....: FICHA TESTE LTDA"));
+        // The client's fields side by side never run into each other, a long district included.
+        QVERIFY(first.lineText(6).contains("Bairro..: JARDIM DOS ESTADOS DO SUL"));
+        QVERIFY(first.lineText(5).contains("Estado..: MS"));
+        for (int line = 4; line <= 7; ++line) {
+            QList<ReportPiece> pieces = first.onLine(line);
+            std::sort(pieces.begin(), pieces.end(), [](const ReportPiece& a, const ReportPiece& b) { return a.column < b.column; });
+            for (int i = 1; i < pieces.size(); ++i)
+                QVERIFY2(pieces.at(i - 1).endColumn() < pieces.at(i).column,
+                         qPrintable(pieces.at(i - 1).text + " | " + pieces.at(i).text));
+        }
         QVERIFY(first.lineText(7).contains("CNPJ....: 11.444.777/0001-61"));
         QVERIFY(first.lineText(7).contains("Prox. Visita: 02/07/2025"));
         QVERIFY(first.lineText(11).contains("03/03/2025   Pedido Nº: 95001"));

@@ -328,6 +328,67 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // Editar edits the prospect just saved: a changed name or phone rewrites that row, never a second one.
+    void theQuickEntryEditsTheProspectJustSaved()
+    {
+        ScriptedMessages boxes;
+        loginAs("4", "CARLOS");
+        TfrmContatosRapido w(nullptr);
+        press(&w, Qt::Key_F1);
+        type(&w, "edtNome", "padaria estrela");
+        type(&w, "edtCidade", "cidade do teste");
+        type(&w, "edtFone", "6732419001");
+        press(&w, Qt::Key_F5);
+        const QVariant code = prospect("CodContato", "PADARIA ESTRELA");
+        QVERIFY(code.isValid());
+        const auto rows = [&] { return db->scalar("select count(*) from cadcontatos where cidade = 'CIDADE DO TESTE'").toInt(); };
+
+        press(&w, Qt::Key_F2);
+        type(&w, "edtNome", "padaria estrela do sul");
+        press(&w, Qt::Key_F5);
+        QCOMPARE(bar(&w), QString("Novo Editar Sair"));
+        QCOMPARE(prospect("CodContato", "PADARIA ESTRELA DO SUL"), code);
+        QCOMPARE(rows(), 1);
+
+        press(&w, Qt::Key_F2);
+        type(&w, "edtFone", "6732419002");
+        press(&w, Qt::Key_F5);
+        QCOMPARE(prospect("tel1", "PADARIA ESTRELA DO SUL").toString(), QString("(67)3241-9002"));
+        QCOMPARE(rows(), 1);
+
+        // Saved again unchanged: nothing to say.
+        press(&w, Qt::Key_F2);
+        press(&w, Qt::Key_F5);
+        QCOMPARE(rows(), 1);
+
+        // Another prospect's phone is refused, and the row keeps its own.
+        db->exec("insert into cadcontatos (nome, tel1) values ('OUTRO CONTATO', '(67)3241-9003')");
+        press(&w, Qt::Key_F2);
+        type(&w, "edtFone", "6732419003");
+        boxes.expect(MessageIcon::Warning, "Cliente já cadastrado");
+        press(&w, Qt::Key_F5);
+        QVERIFY(boxes.allAnswered());
+        QCOMPARE(prospect("tel1", "PADARIA ESTRELA DO SUL").toString(), QString("(67)3241-9002"));
+
+        // Deleted by another workstation meanwhile: told, not taken for saved.
+        db->exec("delete from cadcontatos where CodContato = ?", {code});
+        press(&w, Qt::Key_F2);
+        type(&w, "edtFone", "6732419004");
+        boxes.expect(MessageIcon::Error, "Esse contato foi excluído por outro usuário.");
+        press(&w, Qt::Key_F5);
+        QVERIFY(boxes.allAnswered());
+        QCOMPARE(rows(), 0);
+
+        // Novo starts a new prospect again.
+        press(&w, Qt::Key_F1);
+        type(&w, "edtNome", "padaria nova");
+        type(&w, "edtFone", "6732419005");
+        press(&w, Qt::Key_F5);
+        QCOMPARE(rows(), 1);
+        QVERIFY(prospect("CodContato", "PADARIA NOVA") != code);
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
     void theQuickEntryOpensFromTheRegister()
     {
         TfrmCadContatos w(nullptr);
@@ -357,9 +418,13 @@ private slots:
         QCOMPARE(enabledButtons(&w), QString("Novo Sair"));
         type(&w, "edtDescricao", "linha de contato");
         QCOMPARE(w.state(), State::Browse);  // nothing chosen: typing does not edit
-        click(&w, "btnNovo");
+        // The keys the captions name, pressed in the field.
+        QCOMPARE(w.button("btnNovo")->text(), QString("&Novo [F1]"));
+        press(&w, Qt::Key_F1);
+        QCOMPARE(w.state(), State::Insert);
         type(&w, "edtDescricao", "linha de contato");
-        click(&w, "btnSalvar");
+        press(&w, Qt::Key_F5);
+        QCOMPARE(w.state(), State::Browse);
         const int clientLine = db->scalar("select CodRamo from cadramosativ where Ramo = 'LINHA DE CLIENTE'").toInt();
         const int prospectLine = db->scalar("select CodRamo from cadramosativ where Ramo = 'LINHA DE CONTATO'").toInt();
         db->exec("update cadcliente set CodRamo = ? where codcli = 1", {clientLine});
@@ -374,7 +439,7 @@ private slots:
         search(w.list(), {}, "LINHA DE");
         pick(w.list(), "Ramo", "LINHA DE CLIENTE");
         QCOMPARE(enabledButtons(&w), QString("Novo Alterar Sair"));
-        click(&w, "btnAlterar");
+        press(&w, Qt::Key_F2);
         QCOMPARE(enabledButtons(&w), QString("Salvar Cancelar Excluir"));
         boxes.expectQuestion("Deseja excluir este registro?", true);
         boxes.expect(MessageIcon::Warning,

@@ -7,6 +7,7 @@
 #include "finance/cashflowwindow.h"
 #include "platform/listmodel.h"
 #include "reports/documentpreview.h"
+#include "tests/support/scriptedmessages.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -15,10 +16,12 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QValueAxis>
 
 using namespace WindowTest;
 
@@ -121,25 +124,55 @@ private slots:
         });
     }
 
+    // Every day of the period is on the chart, at zero when nothing moved, a grid line on days and the
+    // amounts scaled to the data.
     void chart()
     {
         onWindow([](TfrmFluxoCaixaReal* w) {
             search(w, QDate(2024, 3, 1), QDate(2024, 3, 31));
-            QLineSeries* receipts = w->chart()->receipts();
-            QLineSeries* expenses = w->chart()->expenses();
-            QCOMPARE(receipts->count(), 2);
-            QCOMPARE(expenses->count(), 2);
-            QCOMPARE(receipts->at(0), QPointF(QDate(2024, 3, 1).startOfDay().toMSecsSinceEpoch(), 1500.0));
+            CashFlowChartPage* chart = w->chart();
+            QLineSeries* receipts = chart->receipts();
+            QLineSeries* expenses = chart->expenses();
+            const auto day = [](int d) { return qreal(QDate(2024, 3, d).startOfDay().toMSecsSinceEpoch()); };
+            QCOMPARE(receipts->count(), 31);
+            QCOMPARE(expenses->count(), 31);
+            QCOMPARE(receipts->at(0), QPointF(day(1), 1500.0));
+            QCOMPARE(receipts->at(1), QPointF(day(2), 0.0));
+            QCOMPARE(receipts->at(30), QPointF(day(31), 250.5));
+            QCOMPARE(expenses->at(9), QPointF(day(10), 1200.0));
             QVERIFY(receipts->pointsVisible());
+            // Days edge to edge, grid lines a whole number of days apart.
+            QCOMPARE(chart->days()->min(), QDate(2024, 3, 1).startOfDay());
+            QCOMPARE(chart->days()->max(), QDate(2024, 3, 31).startOfDay());
+            QCOMPARE(30 % (chart->days()->tickCount() - 1), 0);
+            // From zero to one readable step above the highest day, not twice it.
+            QCOMPARE(chart->amounts()->min(), 0.0);
+            QVERIFY2(chart->amounts()->max() >= 1500 && chart->amounts()->max() <= 1500 * 1.25,
+                     qPrintable(QString::number(chart->amounts()->max())));
             click(w, "Button1");  // DESPESAS
             QCOMPARE(receipts->count(), 0);
-            QCOMPARE(expenses->count(), 2);
+            QCOMPARE(expenses->count(), 31);
+            QVERIFY(chart->amounts()->max() >= 1200 && chart->amounts()->max() <= 1200 * 1.25);
             click(w, "Button2");  // RECEITAS
-            QCOMPARE(receipts->count(), 2);
+            QCOMPARE(receipts->count(), 31);
             QCOMPARE(expenses->count(), 0);
             click(w, "Button3");
-            QCOMPARE(receipts->count(), 2);
-            QCOMPARE(expenses->count(), 2);
+            QCOMPARE(receipts->count(), 31);
+            QCOMPARE(expenses->count(), 31);
+        });
+    }
+
+    // A period whose first day is after its last is refused, naming the first date; the last search stays.
+    void aReversedPeriodIsRefused()
+    {
+        onWindow([](TfrmFluxoCaixaReal* w) {
+            search(w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+            ScriptedMessages boxes;
+            boxes.expect(MessageIcon::Warning, "A data inicial do período é posterior à data final.");
+            search(w, QDate(2024, 3, 31), QDate(2024, 3, 1));
+            QVERIFY(boxes.allAnswered());
+            QCOMPARE(rows(w), 4);
+            QCOMPARE(w->focusWidget(), child<QDateEdit>(w, "d1"));
         });
     }
 
@@ -215,6 +248,9 @@ private slots:
         QCOMPARE(printed.orientation, QPageLayout::Portrait);
         const Page& first = printed.pages[0];
         QVERIFY(first.findText("Fluxo de Caixa"));
+        // The column titles whole.
+        for (const char* title : {"Dt. Movimento", "Lançamento", "Histórico", "Valor", "Tipo"})
+            QVERIFY2(first.findText(title) && first.findText(title)->text == title, title);
         QVERIFY(first.findText("Período 01/03/2024 a 31/03/2024"));
         QVERIFY(first.findText("ALUGUEL DE MARCO"));
         QVERIFY(first.findText("-1.200,00"));

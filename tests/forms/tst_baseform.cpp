@@ -3,6 +3,7 @@
 #include "forms/baseform.h"
 #include "forms/programstyle.h"
 #include "forms/shellutils.h"
+#include "platform/coderadiogroup.h"
 #include "platform/command.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
@@ -13,7 +14,9 @@
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +46,7 @@ public:
         list = new SqlListModel({{"sistema", "Sistema"}}, this);
     }
     QLineEdit* edit(const char* name) { return findChild<QLineEdit*>(name); }
+    QWidget* page() const { return Panel2(); }
     QPlainTextEdit* memo;
     TableRecord* record;
     SqlListModel* list;
@@ -187,6 +191,39 @@ private slots:
         QCOMPARE(middle(w.plain), ProgramStyle::kReadOnlyTint);
         w.pink->setEnabled(false);
         QCOMPARE(middle(w.pink), QColor(0xFF, 0xDD, 0xDD));
+    }
+
+    // The captions of choices shown read only (the title of a group of radio items, the items, a check box)
+    // are read in the normal text colour, not in the grey of what cannot be used.
+    void captionsOfChoicesShownReadOnlyAreReadable()
+    {
+        SampleWindow w(nullptr);
+        auto* group = new CodeRadioGroup("Classificação:", {"A=Ótimo", "B=Bom"}, w.page());
+        auto* box = new QCheckBox("Ativo", w.page());
+        w.page()->layout()->addWidget(group);
+        w.page()->layout()->addWidget(box);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        group->setEnabled(false);
+        box->setEnabled(false);
+        const int normal = w.palette().color(QPalette::Active, QPalette::WindowText).lightness();
+        const int grey = w.palette().color(QPalette::Disabled, QPalette::WindowText).lightness();
+        QVERIFY(grey - normal > 60);
+        // The darkest ink of the caption, right of any indicator.
+        const auto ink = [](QWidget* widget, const QRect& area) {
+            const QImage picture = widget->grab(area).toImage();
+            int darkest = 255;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) darkest = std::min(darkest, picture.pixelColor(x, y).lightness());
+            return darkest;
+        };
+        const int indicator = w.style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2;
+        const QRect title(0, 0, group->width(), group->fontMetrics().height());
+        QVERIFY2(ink(group, title) <= normal + 30, "group title");
+        for (QWidget* item : QList<QWidget*>{group->button("A"), box}) {
+            const QRect caption(indicator, 0, item->width() - indicator, item->height());
+            QVERIFY2(ink(item, caption) <= normal + 30, qPrintable(item->objectName()));
+        }
     }
 
     // A page larger than the available area scrolls inside a window of that area's size; the button bar stays

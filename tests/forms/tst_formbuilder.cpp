@@ -2,6 +2,7 @@
 // masks, case and limits applied, bound to the record both ways, in groups enabled as one.
 #include "forms/formbuilder.h"
 #include "platform/coderadiogroup.h"
+#include "platform/registermasks.h"
 #include "platform/lookupcombo.h"
 #include "platform/record.h"
 #include "platform/refusal.h"
@@ -113,6 +114,36 @@ private slots:
         QVERIFY(name->isElided());
         QVERIFY(!shortOne->isElided());
         QCOMPARE(form.field<QDateEdit>("edtData")->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    }
+
+    // A value longer than its field is shown from its start; a masked field is at least as wide as its mask
+    // filled, however little room its row has; typing keeps the cursor where the typing is.
+    void fieldsShowTheStartOfTheirTextAndTheWholeMask()
+    {
+        QWidget body;
+        FormBuilder form;
+        form.build({{.name = "edtNome", .caption = "Nome:", .maxLength = 80},
+                    {.name = "edtCnpj", .caption = "CNPJ:", .kind = FieldKind::Masked, .mask = InputMask::kCnpj,
+                     .row = 1},
+                    {.name = "edtOutro", .caption = "Outro:", .row = 2}},
+                   &body);
+        body.resize(120, 80);  // far less than the fields would like
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        form.field<QLineEdit>("edtOutro")->setFocus();  // the values come while another field is typed in
+        auto* name = form.field<QLineEdit>("edtNome");
+        name->setText("COMERCIO DE MATERIAIS DE CONSTRUCAO E FERRAGENS BOA VISTA DEPARTAMENTO EMPRESARIAL");
+        QCOMPARE(name->cursorPosition(), 0);
+        auto* cnpj = form.field<QLineEdit>("edtCnpj");
+        cnpj->setText("34384231000168");
+        QCOMPARE(cnpj->cursorPosition(), 0);
+        QVERIFY2(cnpj->width() > cnpj->fontMetrics().horizontalAdvance(cnpj->displayText()) + 8,
+                 qPrintable(QString::number(cnpj->width())));
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        name->end(false);
+        QTest::keyClicks(name, " SA");
+        QCOMPARE(name->cursorPosition(), name->text().size());
     }
 
     // Lists of the record's columns are titled as the fields are, and amounts shown in their format.

@@ -320,6 +320,20 @@ private slots:
         QCOMPARE(list()->count(), 0);
         QVERIFY(window->isVisible());
         QVERIFY(window->findChild<QPushButton*>("btnDirections")->isEnabled());
+        // The empty view says why, and an empty route is not printed.
+        QVERIFY2(window->findChild<QLabel*>("lblTotais")->text().startsWith(
+                     "Rota não traçada: O serviço de rotas não respondeu (127.0.0.1)"),
+                 qPrintable(window->findChild<QLabel*>("lblTotais")->text()));
+        messages.expect(MessageIcon::Warning, "Não há rota traçada para imprimir.");
+        bool previewed = false;
+        Windows::setDriver([&](QDialog*) {
+            previewed = true;
+            return int(QDialog::Rejected);
+        });
+        QTest::keyClick(window.get(), Qt::Key_F3);
+        Windows::setDriver({});
+        QVERIFY(messages.allAnswered());
+        QVERIFY(!previewed);
         Settings::setValue("services/route", base);
         window->findChild<QPushButton*>("btnDirections")->click();
         QVERIFY(routedTo("Avenida Brasil"));

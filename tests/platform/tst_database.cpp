@@ -478,8 +478,8 @@ private slots:
             Sql::scalar(Conn::UniConnection1, "select 1");
             QFAIL("a connection was opened");
         } catch (const DbError& e) {
-            QVERIFY2(e.message().startsWith("O servidor de banco de dados 127.0.0.1 não foi encontrado ou não responde."),
-                     qPrintable(e.message()));
+            // In the user's words alone: the client library's English is in the log.
+            QCOMPARE(e.message(), QString("O servidor de banco de dados 127.0.0.1 não foi encontrado ou não responde."));
         }
     }
 

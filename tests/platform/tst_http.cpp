@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(r.outcome, Http::Outcome::Unreachable);
         QVERIFY(!r.ok());
         QVERIFY_THROWS_EXCEPTION(Http::Error, r.requireOk());
+        // Said in the user's words; the library's own text is in the log.
+        QCOMPARE(r.error, QString("o servidor recusou a conexão ou não está no ar"));
     }
 
     // A server that accepts and never answers, or one that trickles, ends the call by its limit (and well
@@ -183,6 +185,7 @@ private slots:
         clock.start();
         const Http::Response r = http.get(url(path));
         QCOMPARE(r.outcome, Http::Outcome::TimedOut);
+        QCOMPARE(r.error, QString("o servidor não respondeu a tempo"));
         QVERIFY(clock.elapsed() < 30000);
         QVERIFY_THROWS_EXCEPTION(Http::Error, r.requireOk());
     }
@@ -228,7 +231,7 @@ private slots:
         const Http::Response r = http.get(QString("https://127.0.0.1:%1/echo").arg(port));
         QCOMPARE(r.outcome, outcome);
         QCOMPARE(r.ok(), outcome == Http::Outcome::Ok);
-        if (outcome != Http::Outcome::Ok) QVERIFY2(r.error.contains("certificate", Qt::CaseInsensitive) ||
+        if (outcome != Http::Outcome::Ok) QVERIFY2(r.error.contains("certificado", Qt::CaseInsensitive) ||
                                                        r.error.contains("SSL", Qt::CaseInsensitive),
                                                    qPrintable(r.error));
     }

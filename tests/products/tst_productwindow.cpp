@@ -20,6 +20,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -457,6 +459,58 @@ private slots:
         QVERIFY(!grid->isColumnHidden(6));
         press(w.get(), Qt::Key_Down);
         QVERIFY(grid->hasFocus());
+    }
+
+    // A caption that names a key is obeyed by that key, from a field: a button is clicked, an indicator follows.
+    void everyKeyACaptionNamesDoesWhatItSays()
+    {
+        child<QLineEdit>(w.get(), "Edit1")->setFocus();
+        const QRegularExpression named(R"([\[<](F\d+|ESC)[\]>])");
+        int checked = 0;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const QRegularExpressionMatch m = named.match(b->text());
+            if (!m.hasMatch() || m.captured(1) == "ESC") continue;
+            const Qt::Key key = Qt::Key(Qt::Key_F1 + m.captured(1).mid(1).toInt() - 1);
+            QSignalSpy clicked(b, &QAbstractButton::clicked);
+            const bool wasChecked = b->isChecked();
+            press(w.get(), key);
+            QVERIFY2(clicked.count() == 1 || (b->isCheckable() && b->isChecked() != wasChecked), qPrintable(b->text()));
+            ++checked;
+        }
+        QCOMPARE(checked, 4);  // the four column indicators; print and export name no key
+        QCOMPARE(child<QPushButton>(w.get(), "btnImprimir")->text(), QString("Imprimir"));
+        QCOMPARE(child<QPushButton>(w.get(), "btnExcel")->text(), QString("Gerar Excel"));
+    }
+
+    // Down goes to the grid from the search box and the check boxes; in a drop-down it chooses.
+    void downMovesToTheGridExceptInADropDown_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("toGrid");
+        QTest::newRow("search box") << "Edit1" << true;
+        QTest::newRow("check box") << "CheckBox1" << true;
+        QTest::newRow("brands") << "DBLookupComboBox3" << false;
+        QTest::newRow("departments") << "DBLookupComboBox1" << false;
+        QTest::newRow("sections") << "DBLookupComboBox2" << false;
+    }
+    void downMovesToTheGridExceptInADropDown()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, toGrid);
+        QWidget* field = child<QWidget>(w.get(), from);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        auto* combo = qobject_cast<QComboBox*>(field);
+        if (combo) {
+            QVERIFY2(combo->count() >= 2, qPrintable(from));
+            combo->setCurrentIndex(0);
+        }
+        press(w.get(), Qt::Key_Down);
+        QCOMPARE(child<DataGrid>(w.get(), "DBGrid1")->hasFocus(), toGrid);
+        if (combo) {
+            QVERIFY(combo->hasFocus());
+            QCOMPARE(combo->currentIndex(), 1);
+        }
     }
 
     void f7OpensTheQueryFromABaseFormWindow()

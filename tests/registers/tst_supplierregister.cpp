@@ -458,6 +458,11 @@ private slots:
         QCOMPARE(printed.size(), 1);
         const ReportPage& p = printed.first().pages.first();
         QCOMPARE(printed.first().settings.previewCaption, QString("Análise de Crédito do Fornecedor"));
+        // Whose analysis, and when.
+        QVERIFY2(p.lineText(2).contains("Fornecedor: 901 - " + column("fornecedor", "codfornec = 901").toString()),
+                 qPrintable(p.lineText(2)));
+        QVERIFY2(p.lineText(3).contains("Impresso em: " + QDate::currentDate().toString("dd/MM/yyyy")),
+                 qPrintable(p.lineText(3)));
         QCOMPARE(p.onLine(8).first().text, QString("Contas a Pagar em Aberto:"));
         QCOMPARE(p.onLine(10).at(1).text, QString("Lancamento."));
         const ReportPiece overdue = p.onLine(11).first();
@@ -511,6 +516,7 @@ private slots:
                         "Não posso excluir esse fornecedor pelo fato de existirem contas a pagar no código dele.");
         press(&w, Qt::Key_F8);
         QVERIFY(messages.allAnswered());
+        QCOMPARE(messages.shown().first().icon, MessageIcon::None);  // the question carries no icon
         QCOMPARE(column("count(*)", "codfornec = 901").toInt(), 1);
 
         pick(&w, "903");

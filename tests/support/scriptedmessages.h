@@ -32,6 +32,14 @@ public:
         return script_.takeFirst().answer;
     }
 
+    // Answered as any question; the box shown is recorded with its icon.
+    bool askWithIcon(MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        const bool answer = ask(caption, text);
+        shown_.last().icon = icon;
+        return answer;
+    }
+
     void show(MessageIcon icon, const QString& caption, const QString& text) override
     {
         shown_.append({icon, caption, text});
