@@ -1,6 +1,7 @@
 #include "platform/dbsession.h"
 
 #include <QSqlDriver>
+#include <QVariant>
 #include <mysql.h>
 
 namespace {

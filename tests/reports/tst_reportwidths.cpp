@@ -111,7 +111,8 @@ private slots:
         PayableFigures payables{10, kWidestMoney, kWidestMoney, kWidestMoney, kWidestMoney, 99, kWidestDelay,
                                 QList<Payable>(5, payable), QList<Payable>(5, payable)};
         TextReport supplier(SupplierReport::settings());
-        SupplierReport::compose(supplier, payables, false);
+        SupplierReport::compose(supplier, payables, false,
+                                {"999999 - " + widest("cadfornec", "fornecedor"), kPrinted});
         check(supplier.compose());
     }
 
