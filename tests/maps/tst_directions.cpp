@@ -228,7 +228,9 @@ private slots:
         window->findChild<QPushButton*>("btnDirections")->click();
         QVERIFY(messages.allAnswered());
         QCOMPARE(list()->count(), 0);
-        QVERIFY(window->findChild<QLabel*>("lblTotais")->text().isEmpty());
+        // The totals line says why there is no route; nothing of the last one stays.
+        QCOMPARE(window->findChild<QLabel*>("lblTotais")->text(),
+                 QString("Rota não traçada: O serviço de rotas respondeu um caminho sem trechos entre os endereços."));
         QVERIFY(window->directions().waypoints().isEmpty());
 
         clientAddress("Rua Lenta");
