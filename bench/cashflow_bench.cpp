@@ -3,13 +3,13 @@
 // (the union, the four totals and the two series, rows fetched), and the calendar's month moves against the
 // same grouped statement run bare and against the original way of two statements for every day.
 #include "bench/benchsupport.h"
+#include "bench/cashflowreference.h"
 #include "finance/cashflowcalendarpage.h"
 #include "finance/cashflowqueries.h"
 #include "finance/cashflowwindow.h"
 #include "platform/application.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
-#include "tests/support/cashflowreference.h"
 
 #include <QDateEdit>
 #include <cstdio>

@@ -16,9 +16,9 @@ FLOORS = [
     ["parties"],
     ["clients", "registers", "finance"],
     ["app"],
+    ["bench"],
+    ["tests"],
 ]
-# Tests and benchmarks stand on top of everything.
-TOP = ["tests", "bench"]
 
 FLOOR_OF = {folder: level for level, folders in enumerate(FLOORS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
@@ -34,7 +34,7 @@ def violations(root):
                 if not match or match.group(1) == folder:
                     continue
                 target = match.group(1)
-                if target in TOP or FLOOR_OF.get(target, -1) >= level:
+                if FLOOR_OF.get(target, -1) >= level:
                     yield f"{path.relative_to(root)}:{number}: {folder}/ includes {target}/, not below it"
 
 
@@ -44,7 +44,7 @@ def main():
     for v in found:
         print(v)
     unknown = [p.name for p in root.iterdir() if (p / "CMakeLists.txt").exists() and p.name not in FLOOR_OF
-               and p.name not in TOP + ["packaging"]]
+               and p.name != "packaging"]
     for name in unknown:
         print(f"{name}/: a folder with sources on no floor")
     print(f"{len(found) + len(unknown)} layer violations")

@@ -2,9 +2,9 @@
 // the open-only flag, the till and the installment number, the joins that leave a movement out, paid amount
 // against amount), a movement that two kinds of party claim, and a generated month that the grouped calendar
 // and the statement must read exactly as the original statements do.
+#include "bench/cashflowreference.h"
 #include "finance/cashflowqueries.h"
 #include "platform/money.h"
-#include "tests/support/cashflowreference.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
