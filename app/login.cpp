@@ -1,10 +1,8 @@
 #include "app/login.h"
 
 #include "app/clock.h"
-#include "app/dashboard.h"
-#include "app/mainwindow.h"
+#include "app/mainwindowhost.h"
 #include "app/shelltexts.h"
-#include "clients/birthday.h"
 #include "platform/command.h"
 #include "platform/messages.h"
 #include "platform/session.h"
@@ -12,7 +10,6 @@
 #include "platform/sql.h"
 #include "platform/textcase.h"
 #include "platform/widgets.h"
-#include "platform/windows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -32,8 +29,12 @@ const QString kLoginQuery =
 
 }  // namespace
 
-TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), main_(main)
+TLogin::TLogin(QWidget* owner, MainWindowHost& main) : TLogin(owner)
+{
+    attach(main);
+}
+
+TLogin::TLogin(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("Login");
     setWindowTitle("Varnel - Sistema de Gerenciamento de Negócio");
@@ -97,13 +98,17 @@ TLogin::TLogin(QWidget* owner, TfrmPincipal& main)
     for (QLineEdit* e : {ValorNome, ValorSenha}) e->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, Command::guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Command::guarded([this] { BitBtn2Click(); }));
+}
 
+void TLogin::attach(MainWindowHost& main)
+{
+    main_ = &main;
     // A server that cannot be reached now is reported, once: a start that failed has told it already. The
     // dialog stays, to try again once the server is back.
     try {
         setClockFromServer();
     } catch (const std::exception& e) {
-        if (!main_.startFailed()) showFailure(e);
+        if (!main_->startFailed()) showFailure(e);
     }
 }
 
@@ -121,17 +126,20 @@ void TLogin::paintEvent(QPaintEvent*)
     painter.setFont(mark);
     painter.setPen(QColor(255, 255, 255, 28));
     painter.drawText(rect(), Qt::AlignRight | Qt::AlignBottom, "VARNEL");
+    if (painted_) return;
+    painted_ = true;
+    // The start bench's mark (bench/startup_bench.cpp): the time to here is the program's start.
+    if (qEnvironmentVariableIsSet("VARNEL_START_PROBE")) {
+        std::puts("login shown");
+        std::fflush(stdout);
+    }
+    emit firstPainted();
 }
 
 void TLogin::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ValorNome->setFocus();
-    // The start bench's mark (bench/startup_bench.cpp): the time to here is the program's start.
-    if (qEnvironmentVariableIsSet("VARNEL_START_PROBE")) {
-        std::puts("login shown");
-        std::fflush(stdout);
-    }
 }
 
 bool TLogin::eventFilter(QObject* watched, QEvent* event)
@@ -191,7 +199,8 @@ void TLogin::setClockFromServer()
 
 void TLogin::BitBtn1Click()
 {
-    if (attempting_) return;
+    // At start-up, a click that comes before the main window has joined waits for it to be clicked again.
+    if (attempting_ || !main_) return;
     attempting_ = true;
     struct Done {
         bool& flag;
@@ -249,14 +258,14 @@ void TLogin::prepareMainWindow()
     // The stored name, never the typed one: the server matches a name typed with trailing blanks too.
     session.loginUsuario = session.usuario.value("login").toString();
     session.codUsuario = session.usuario.value("codusur").toString();
-    main_.setUser(session.codUsuario, session.loginUsuario);
-    main_.dashboard()->refreshCounters();
+    main_->setUser(session.codUsuario, session.loginUsuario);
+    main_->refreshCounters();
     greetBirthday();
-    main_.FormShow();
-    main_.setGreeting(ShellTexts::greeting(QTime::currentTime(), session.loginUsuario));
-    main_.setClientCountVisible(session.isMaster());
-    main_.setLogoffCaption("Logoff de: " + session.loginUsuario);
-    main_.dashboard()->startTimedReload();
+    main_->FormShow();
+    main_->setGreeting(ShellTexts::greeting(QTime::currentTime(), session.loginUsuario));
+    main_->setClientCountVisible(session.isMaster());
+    main_->setLogoffCaption("Logoff de: " + session.loginUsuario);
+    main_->startTimedReload();
     Sql::exec(Conn::UniConnection1, "update cadempresa set cnpj = '00.000.000/0000-00' where cnpj is null");
 }
 
@@ -267,7 +276,7 @@ void TLogin::greetBirthday()
     const auto row = Sql::firstRow(Conn::UniConnection1, "select * from cadfunc where codfunc = ?", {employee});
     if (!row || !ShellTexts::isBirthday(row->value("dtnascimento").toDate(), QDate::currentDate())) return;
     const QString apelido = row->value("Apelido").toString().trimmed();
-    Windows::open<TfrmAniversario>(this, apelido.isEmpty() ? row->value("nome").toString() : apelido);
+    main_->greetBirthday(this, apelido.isEmpty() ? row->value("nome").toString() : apelido);
 }
 
 void TLogin::BitBtn2Click()

@@ -1,15 +1,9 @@
-#include "forms/baseform.h"
 #include "forms/programstyle.h"
 #include "app/firststart.h"
-#include "app/mainwindow.h"
-#include "app/pleasewait.h"
-#include "finance/changecalculator.h"
+#include "app/startup.h"
 #include "platform/application.h"
-#include "products/productwindow.h"
-#include "platform/connections.h"
 #include "platform/qttranslations.h"
 #include "platform/settings.h"
-#include "platform/windows.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -35,7 +29,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName("Varnel");
     QCoreApplication::setApplicationVersion(VARNEL_VERSION);
-    const QString configFile = readCommandLine(argc, argv);
+    // Without arguments there is nothing to read: the usual start does not pay for a terminal application.
+    const QString configFile = argc > 1 ? readCommandLine(argc, argv) : QString();
     if (!configFile.isEmpty()) Settings::useFile(configFile);
 
     // The route view's web engine is loaded when first used; it draws in contexts shared from the start.
@@ -47,14 +42,5 @@ int main(int argc, char* argv[])
     ProgramStyle::install();
     if (!FirstStart::ensureSettings()) return 0;
 
-    FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
-    FunctionKeyWindows::productQuery = [](QWidget* owner) { Windows::open<TfrmConsultaProdutos>(owner); };
-
-    TfrmPincipal main;
-    Connections::closeAll();  // each connection opens on its first statement
-    TF_Captcha::create();
-    main.show();
-    const int code = QApplication::exec();
-    delete TF_Captcha::instance();
-    return code;
+    return StartUp::run();
 }

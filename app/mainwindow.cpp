@@ -6,6 +6,7 @@
 #include "app/login.h"
 #include "app/shelltexts.h"
 #include "app/updatecheck.h"
+#include "clients/birthday.h"
 #include "clients/clientregister.h"
 #include "finance/cashflowwindow.h"
 #include "clients/prospectregister.h"
@@ -336,6 +337,21 @@ void TfrmPincipal::setLogoffCaption(const QString& text)
 void TfrmPincipal::setClientCountVisible(bool visible)
 {
     clientSearch_->setCountVisible(visible);
+}
+
+void TfrmPincipal::refreshCounters()
+{
+    dashboard_->refreshCounters();
+}
+
+void TfrmPincipal::startTimedReload()
+{
+    dashboard_->startTimedReload();
+}
+
+void TfrmPincipal::greetBirthday(QWidget* owner, const QString& name)
+{
+    Windows::open<TfrmAniversario>(owner, name);
 }
 
 void TfrmPincipal::closeEvent(QCloseEvent* event)

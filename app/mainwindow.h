@@ -2,6 +2,8 @@
 // The main window: toolbar and menus that open every other window, the ticket dashboard, the client quick
 // search, the receivables tab, the status bar, the login at first activation and logoff. It opens on the
 // screen's available area, maximized the first time, and where the user left it on this workstation after.
+#include "app/mainwindowhost.h"
+
 #include <QMainWindow>
 #include <functional>
 
@@ -13,7 +15,7 @@ class QTabWidget;
 class QToolButton;
 class TicketDashboard;
 
-class TfrmPincipal : public QMainWindow {
+class TfrmPincipal : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
     explicit TfrmPincipal(QWidget* parent = nullptr);
@@ -22,17 +24,19 @@ public:
     ClientQuickSearch* clientSearch() const { return clientSearch_; }
     QTabWidget* pages() const { return pages_; }
 
-    // The show step: the client list, then the update check. Also run after every login.
-    void FormShow();
     void btnLogoffClick();
 
-    // Written by the login.
-    void setUser(const QString& codUsuario, const QString& login);
-    // The first show could not reach the database, and its box said so.
-    bool startFailed() const { return startFailed_; }
-    void setGreeting(const QString& text);
-    void setLogoffCaption(const QString& text);
-    void setClientCountVisible(bool visible);
+    // Prepared by the login.
+    QWidget* widget() override { return this; }
+    bool startFailed() const override { return startFailed_; }
+    void FormShow() override;
+    void setUser(const QString& codUsuario, const QString& login) override;
+    void setGreeting(const QString& text) override;
+    void setLogoffCaption(const QString& text) override;
+    void setClientCountVisible(bool visible) override;
+    void refreshCounters() override;
+    void startTimedReload() override;
+    void greetBirthday(QWidget* owner, const QString& name) override;
 
     void setVisible(bool visible) override;
 

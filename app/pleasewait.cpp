@@ -24,6 +24,11 @@ TF_Captcha::TF_Captcha(QWidget* parent)
     layout->setContentsMargins(40, 24, 40, 24);
 }
 
+TF_Captcha::~TF_Captcha()
+{
+    if (theBox == this) theBox = nullptr;
+}
+
 TF_Captcha* TF_Captcha::instance()
 {
     return theBox;

@@ -6,6 +6,7 @@ class TF_Captcha : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Captcha(QWidget* parent = nullptr);
+    ~TF_Captcha() override;
     // The one hidden instance created at start-up.
     static TF_Captcha* instance();
     static void create();

@@ -1,5 +1,5 @@
 // The yardstick of the start bench: a bare Qt Widgets dialog with two line edits, marked as the program's login
-// marks itself when shown.
+// marks itself when first drawn.
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
@@ -9,12 +9,17 @@
 namespace {
 class BareLogin : public QDialog {
 protected:
-    void showEvent(QShowEvent* event) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QDialog::showEvent(event);
+        QDialog::paintEvent(event);
+        if (painted_) return;
+        painted_ = true;
         std::puts("login shown");
         std::fflush(stdout);
     }
+
+private:
+    bool painted_ = false;
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Cold start to the login: the program and a bare Qt Widgets dialog with two line edits, started one after the
 // other 20 times each (offscreen), timed from the start of the process to the line each prints when its
-// login is shown; medians.
+// login is first drawn; medians.
 //     startup_bench SETTINGS [PROGRAM]
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,10 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QUrl>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 bool ShellUtils::ExecutarArquivo(const QString& path, const QStringList& parameters)
 {
@@ -16,15 +17,19 @@ bool ShellUtils::ExecutarArquivo(const QString& path, const QStringList& paramet
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+// The system's own list, not Qt Network's: that module (with Kerberos and the proxy library under it) would
+// load at every start for this one question.
 bool ShellUtils::TemInternet()
 {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto flags = i.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning) &&
-            !flags.testFlag(QNetworkInterface::IsLoopBack))
-            return true;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* i = interfaces; i && !up; i = i->ifa_next) {
+        const unsigned flags = i->ifa_flags;
+        up = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
     }
-    return false;
+    freeifaddrs(interfaces);
+    return up;
 }
 
 bool ShellUtils::BaixarArquivo(const QString& url, const QString& path)
