@@ -2,7 +2,7 @@
 
 #include "platform/command.h"
 #include "platform/dberror.h"
-#include "platform/dbsession.h"
+#include "platform/dbclient.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/sql.h"
@@ -67,7 +67,7 @@ void TfrmExceutor::btnSalvarClick()
         throw;
     }
     typedTransactionLink_ =
-        DbSession::inTransaction(Connections::open(kConn)) ? Connections::link(kConn) : 0;
+        DbClient::inTransaction(Connections::open(kConn)) ? Connections::link(kConn) : 0;
     Messages::warn("Comando executado com sucesso");
 }
 

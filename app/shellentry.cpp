@@ -6,7 +6,7 @@
 #include "platform/windows.h"
 #include "products/productwindow.h"
 
-extern "C" Q_DECL_EXPORT MainWindowHost* varnelCreateMainWindow()
+extern "C" MainWindowHost* varnelCreateMainWindow()
 {
     FunctionKeyWindows::changeCalculator = [](QWidget* owner) { Windows::open<TfrmCalculaTroco>(owner); };
     FunctionKeyWindows::productQuery = [](QWidget* owner) { Windows::open<TfrmConsultaProdutos>(owner); };
@@ -14,7 +14,7 @@ extern "C" Q_DECL_EXPORT MainWindowHost* varnelCreateMainWindow()
     return new TfrmPincipal;
 }
 
-extern "C" Q_DECL_EXPORT void varnelEndMainWindow(MainWindowHost* main)
+extern "C" void varnelEndMainWindow(MainWindowHost* main)
 {
     delete main;
     delete TF_Captcha::instance();

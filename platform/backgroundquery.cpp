@@ -2,7 +2,7 @@
 
 #include "platform/command.h"
 #include "platform/dberror.h"
-#include "platform/dbsession.h"
+#include "platform/dbclient.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -186,7 +186,7 @@ bool BackgroundQuery::Shared::execute(QSqlQuery& q, const Request& request, QSql
     {
         std::lock_guard lock(mutex);
         if (request.number != newest || stopping) return false;
-        session = DbSession::id(db);
+        session = DbClient::sessionId(db);
         runningRequest = request.number;
     }
     const bool done = q.exec();

@@ -1,5 +1,6 @@
 #include "platform/connections.h"
 
+#include "platform/dbclient.h"
 #include "platform/dberror.h"
 #include "platform/dbservers.h"
 #include "platform/dbtls.h"
@@ -113,7 +114,7 @@ void close(Conn conn);
 int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
 {
     db = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
-                                          : QSqlDatabase::addDatabase("QMYSQL", connName);
+                                          : DbClient::addConnection(connName);
     if (db.isOpen()) return -1;
     const DatabaseSettings s = Settings::database();
     const int at = openOnAny(db, conn, s, preferred.load());
@@ -188,7 +189,7 @@ void Connections::probe(const DatabaseSettings& settings)
     struct Removal {
         ~Removal() { QSqlDatabase::removeDatabase(kProbe); }
     } removal;
-    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", kProbe);
+    QSqlDatabase db = DbClient::addConnection(kProbe);
     openOnAny(db, Conn::UniConnection1, settings, 0);
     db.close();
 }

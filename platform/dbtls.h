@@ -4,8 +4,8 @@
 // for the library's MYSQL_OPT_SSL_VERIFY_SERVER_CERT: without it the server's host name is never compared
 // with its certificate, and a server (or a man in the middle) that does not offer TLS is talked to in clear
 // text, password exchange included. This program therefore defines the library's connect function itself
-// (the shared platform library exports it ahead of the client library, so the driver calls it): it turns that
-// option on on connections that ask for TLS, and hands over to the library's own.
+// (platform/dbclient/, loaded with its symbols seen by all before the driver, so the driver calls it): it
+// turns that option on on connections that ask for TLS, and hands over to the library's own.
 #include <QString>
 
 namespace DbTls {

@@ -20,14 +20,17 @@ QString librariesFolder()
 }
 }  // namespace
 
-QFunctionPointer Extension::resolve(const QString& library, const char* function)
+namespace {
+// The library, loaded once and kept for the life of the program: its classes and widgets may still be alive.
+QLibrary& load(const QString& library, QLibrary::LoadHints hints)
 {
     static QMutex mutex;
-    static QHash<QString, QLibrary*> loaded;  // never unloaded: its classes and widgets may still be alive
+    static QHash<QString, QLibrary*> loaded;
     const QMutexLocker lock(&mutex);
     QLibrary*& lib = loaded[library];
     if (!lib) {
         lib = new QLibrary(librariesFolder() + "/lib" + library + ".so");
+        lib->setLoadHints(hints);
         if (!lib->load()) {
             const QString reason = lib->errorString();
             delete lib;
@@ -39,7 +42,18 @@ QFunctionPointer Extension::resolve(const QString& library, const char* function
         }
         qInfo().noquote() << "Extension loaded:" << lib->fileName();
     }
-    if (const QFunctionPointer address = lib->resolve(function)) return address;
+    return *lib;
+}
+}  // namespace
+
+void Extension::loadGlobal(const QString& library)
+{
+    load(library, QLibrary::ExportExternalSymbolsHint);
+}
+
+QFunctionPointer Extension::resolve(const QString& library, const char* function)
+{
+    if (const QFunctionPointer address = load(library, {}).resolve(function)) return address;
     throw std::runtime_error(
         QString("O módulo %1 do programa não tem a função %2.").arg(library, QString::fromLatin1(function)).toStdString());
 }

@@ -13,6 +13,10 @@ namespace Extension {
 // program. Throws std::runtime_error naming the library and the reason when it cannot be loaded.
 QFunctionPointer resolve(const QString& library, const char* function);
 
+// Loads the library with its symbols seen by every library loaded after it: one that stands in for functions
+// of another (the database client's). The first load of a library decides how it is loaded.
+void loadGlobal(const QString& library);
+
 template <class F>
 F function(const QString& library, const char* name)
 {

@@ -1,13 +1,13 @@
 #include "platform/linkprobe.h"
 
 #include "platform/connections.h"
+#include "platform/dbclient.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
-#include <mysql.h>
 
 namespace {
 // The link's options with short waits in place of the usual ones.
@@ -29,7 +29,7 @@ public:
     explicit Probe(const LinkSession& s)
         : name_(QString("varnel-linkprobe-%1").arg(quintptr(QThread::currentThreadId())))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name_);
+        QSqlDatabase db = DbClient::addConnection(name_);
         db.setHostName(s.host);
         db.setPort(s.port);
         db.setUserName(s.user);
@@ -76,14 +76,8 @@ private:
 LinkSession LinkProbe::sessionOf(const QSqlDatabase& db)
 {
     LinkSession s{db.hostName(), db.port(), db.userName(), db.password(), db.databaseName(), db.connectOptions()};
-    // The driver hands out its client library handle under the structure's name or the library's.
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!db.isOpen() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
-        return s;
-    if (MYSQL* mysql = *static_cast<MYSQL* const*>(handle.data())) {
-        s.thread = mysql_thread_id(mysql);
-        s.socket = int(mysql_get_socket(mysql));
-    }
+    s.thread = DbClient::sessionId(db);
+    s.socket = DbClient::socket(db);
     return s;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/sql.h"
 
 #include "platform/dberror.h"
-#include "platform/dbsession.h"
+#include "platform/dbclient.h"
 #include "platform/linkwatch.h"
 #include "platform/sqlfailure.h"
 #include "platform/sqlstatements.h"
@@ -55,7 +55,7 @@ Outcome runPrepared(QSqlQuery& q, Conn conn, const QString& statement, const QVa
 QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, bool prepared)
 {
     // A transaction the server had open on the link (also one a user typed) is lost with it, like ours.
-    const bool inTransaction = DbSession::inTransaction(QSqlDatabase::database(Connections::name(conn), false));
+    const bool inTransaction = DbClient::inTransaction(QSqlDatabase::database(Connections::name(conn), false));
     for (int attempt = 0;; ++attempt) {
         QSqlQuery q;
         Outcome outcome = Outcome::Done;
