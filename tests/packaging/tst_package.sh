@@ -46,6 +46,14 @@ if command -v appstreamcli >/dev/null; then
     "appstreamcli validate --no-net '$WORK/root/usr/share/metainfo/br.com.varnel.Varnel.metainfo.xml' >'$WORK/as.log' 2>&1 || { cat '$WORK/as.log'; false; }"
 fi
 
+# The libraries the program loads by name when first used (the main window's, the database client's...) are
+# there and find everything they link, as the unpacked tree lies.
+for library in libvarnel_start libvarnel_shell libvarnel_dbclient libvarnel_network libvarnel_xlsx libvarnel_maps; do
+  check "the package holds $library" "[ -f '$WORK/root/usr/lib/varnel/$library.so' ]"
+done
+check "every library of the package finds what it links" \
+  "! ldd '$WORK'/root/usr/lib/varnel/*.so '$WORK/root/usr/bin/varnel' | grep -q 'not found'"
+
 # A terminal without any display.
 program() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$WORK/root/usr/bin/varnel" "$@"; }
 check "--version answers with the version" "program --version | grep -qx 'Varnel 1\.[0-9.]*'"
