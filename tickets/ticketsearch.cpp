@@ -32,13 +32,13 @@ const char* const kResponsible = "chkResponsavel";
 
 QList<ListColumn> gridColumns()
 {
-    return {{"CodChamado", "Chamado", {}, {}, 70},
-            {"cliente", "Cliente", {}, {}, 200},
-            {"Assunto", "Assunto", {}, {}, 220},
-            {"DtChamado", "Abertura", {}, {}, 80},
-            {"DtEncerrado", "Encerramento", {}, {}, 90},
-            {"responsavel", "Responsável", {}, {}, 90},
-            {"trecho", "Trecho", {}, QColor(0xFF, 0xFF, 0xC0), 420}};
+    return {{"CodChamado", "Chamado", {}, {}, 60},
+            {"cliente", "Cliente", {}, {}, 160},
+            {"Assunto", "Assunto", {}, {}, 180},
+            {"DtChamado", "Abertura"},
+            {"DtEncerrado", "Encerramento"},
+            {"responsavel", "Responsável"},
+            {"trecho", "Trecho", {}, QColor(0xFF, 0xFF, 0xC0), 380}};
 }
 }  // namespace
 
@@ -68,8 +68,8 @@ TfrmPesquisaChamados::TfrmPesquisaChamados(QWidget* owner) : TfrmModelo(owner)
     auto* page = new QVBoxLayout(Panel2());
     page->addWidget(panel_);
     edtPesquisa_ = panel_->searchBox();
-    panel_->controlsLayout()->addWidget(buildFilters(), 0, 4, 2, 1);
-    panel_->grid()->setMinimumSize(1180, 420);
+    panel_->controlsLayout()->addWidget(buildFilters(), 0, 3, 2, 1);
+    panel_->grid()->setMinimumSize(1280, 420);
 
     lblTotal_ = new QLabel(Panel2());
     lblTotal_->setObjectName("lblTotal");
@@ -127,6 +127,7 @@ QWidget* TfrmPesquisaChamados::buildFilters()
     searching_->setObjectName("lblPesquisando");
     searching_->hide();
     g->addWidget(searching_, 0, 4, 2, 1);
+    g->setColumnStretch(5, 1);
     return box;
 }
 
