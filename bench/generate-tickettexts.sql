@@ -13,4 +13,7 @@ UPDATE CadChamados SET Complemento = CONCAT_WS(' ', 'TEXTO BENCH',
   JSON_VALUE(@words, CONCAT('$[', (CodChamado DIV 3 * 11 + 17) MOD 40, ']')), 'PARA O',
   JSON_VALUE(@words, CONCAT('$[', (CodChamado DIV 7 * 17 + 23) MOD 40, ']')),
   REPEAT('DESCRICAO DO PROBLEMA ', 4));
-ANALYZE TABLE CadChamados, buscachamados;
+ANALYZE TABLE CadChamados;
+-- The index compact again after 200,000 rewritten texts (scripts/optimize-ticketsearch.sh).
+SET SESSION innodb_ft_user_stopword_table = CONCAT(DATABASE(), '/palavrasvazias');
+OPTIMIZE TABLE buscachamados;

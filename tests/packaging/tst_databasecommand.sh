@@ -112,4 +112,13 @@ sql "insert into $PLAIN_DB.ChamadosItens (CodChamado, Dizeres) values (71, 'Troc
 check "after the upgrade a new note is searched with its ticket" \
   "[ \"\$(sql \"select CodChamado from $PLAIN_DB.buscachamados where match(texto) against('+rolo* +impress*' in boolean mode)\")\" -eq 71 ]"
 
+# The rebuild keeps the program's stop words: PARA (not in the server's English list) stays left out.
+sql "insert into $PLAIN_DB.CadChamados (CodChamado, Assunto) values (72, 'TROCA PARA OUTRA IMPRESSORA')"
+check "the index is rebuilt" \
+  "'$VARNEL_SOURCE_DIR/scripts/optimize-ticketsearch.sh' ${ADMIN[*]} $PLAIN_DB >'$WORK/optimize.log' 2>&1 || { cat '$WORK/optimize.log'; false; }"
+check "the rebuilt index keeps the program's stop words" \
+  "[ \"\$(sql \"select count(*) from $PLAIN_DB.buscachamados where match(texto) against('+para' in boolean mode)\")\" -eq 0 ]"
+check "the rebuilt index finds the tickets" \
+  "[ \"\$(sql \"select count(*) from $PLAIN_DB.buscachamados where match(texto) against('+impress* +outra*' in boolean mode)\")\" -eq 1 ]"
+
 [ "$failures" -eq 0 ]

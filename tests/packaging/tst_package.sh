@@ -23,7 +23,8 @@ for path in /usr/bin/varnel /usr/bin/varnel-database \
   /usr/share/varnel/schema/schema.sql /usr/share/varnel/schema/demo.sql /usr/share/varnel/schema/upgrade.sql \
   /usr/share/varnel/schema/ticketsearch.sql \
   /usr/share/varnel/schema/municipios.tsv \
-  /usr/share/varnel/scripts/upgrade-database.sh /usr/share/varnel/scripts/add-indexes.sh; do
+  /usr/share/varnel/scripts/upgrade-database.sh /usr/share/varnel/scripts/add-indexes.sh \
+  /usr/share/varnel/scripts/optimize-ticketsearch.sh; do
   check "the package holds $path" "grep -qx '$path' '$WORK/contents'"
 done
 check "no test or benchmark program is installed" \
