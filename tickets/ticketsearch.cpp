@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "tickets/ticketwindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +19,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlField>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +33,42 @@ constexpr int kTypingPauseMs = 150;
 const char* const kSituation = "rgSituacao";
 const char* const kPeriod = "chkPeriodo";
 const char* const kResponsible = "chkResponsavel";
+
+// The excerpt with its matches in bold on a light mark, the « » around them left out.
+class ExcerptDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+
+        painter->save();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).adjusted(2, 0, -2, 0);
+        painter->setClipRect(room);
+        painter->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        QFont plain = o.font;
+        QFont bold = plain;
+        bold.setBold(true);
+        int x = room.left();
+        bool marked = false;
+        for (const QString& piece : text.split(QRegularExpression("[«»]"))) {
+            painter->setFont(marked ? bold : plain);
+            const int wide = QFontMetrics(painter->font()).horizontalAdvance(piece);
+            const QRect at(x, room.top(), wide, room.height());
+            if (marked && !(o.state & QStyle::State_Selected)) painter->fillRect(at, QColor(0xFF, 0xD8, 0x60));
+            painter->drawText(at, Qt::AlignVCenter | Qt::AlignLeft, piece);
+            x += wide;
+            marked = !marked;
+        }
+        painter->restore();
+    }
+};
 
 QList<ListColumn> gridColumns()
 {
@@ -70,6 +110,7 @@ TfrmPesquisaChamados::TfrmPesquisaChamados(QWidget* owner) : TfrmModelo(owner)
     edtPesquisa_ = panel_->searchBox();
     panel_->controlsLayout()->addWidget(buildFilters(), 0, 3, 2, 1);
     panel_->grid()->setMinimumSize(1280, 420);
+    panel_->grid()->setItemDelegateForColumn(int(gridColumns().size()) - 1, new ExcerptDelegate(panel_->grid()));
 
     lblTotal_ = new QLabel(Panel2());
     lblTotal_->setObjectName("lblTotal");
