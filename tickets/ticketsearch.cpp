@@ -218,10 +218,10 @@ void TfrmPesquisaChamados::listAnswer(std::vector<QSqlRecord> rows)
         r.append(excerpt);
     }
     panel_->rows()->load(std::move(rows));
-    lblTotal_->setText(total > kMostRows ? QString("Os %1 mais próximos do que foi digitado, de %2 chamados encontrados.")
-                                               .arg(kMostRows)
-                                               .arg(Format::number(double(total), "#,##0"))
-                                         : QString());
+    const QString more = QString("Os %1 mais próximos do que foi digitado, de %2 chamados encontrados.")
+                             .arg(kMostRows)
+                             .arg(Format::number(double(total), "#,##0"));
+    lblTotal_->setText(total > kMostRows ? more : QString());
 }
 
 void TfrmPesquisaChamados::openTicket(const QSqlRecord& row)

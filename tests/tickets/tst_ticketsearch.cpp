@@ -109,7 +109,9 @@ public:
             const QString part = quoted ? m.captured(1) : m.captured(2);
             if (!quoted && cnpjShape.match(part).hasMatch()) {
                 const QString d = QString(part).remove(QRegularExpression("\\D"));
-                all.append({{}, false, d.left(2) + "." + d.mid(2, 3) + "." + d.mid(5, 3) + "/" + d.mid(8, 4) + "-" + d.mid(12)});
+                const QString cnpj = d.left(2) + "." + d.mid(2, 3) + "." + d.mid(5, 3) + "/" + d.mid(8, 4) + "-" +
+                                     d.mid(12);
+                all.append({{}, false, cnpj});
                 continue;
             }
             QStringList words = cut(part);
@@ -368,7 +370,8 @@ private slots:
     {
         search("zebrafone");
         QVERIFY(listed().isEmpty());
-        db->exec("insert into CadChamados (CodChamado, Assunto, DtChamado) values (5001, 'ZEBRAFONE MUDO', current_date)");
+        db->exec("insert into CadChamados (CodChamado, Assunto, DtChamado)"
+                 " values (5001, 'ZEBRAFONE MUDO', current_date)");
         search("zebrafone");
         QCOMPARE(listed(), QList<qint64>{5001});
         // A note written later is searched with its ticket; the ticket deleted is gone.

@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("phrase marked whole") << "o cabo de rede rompeu" << "\"cabo de rede\"" << 110
                                              << "o «cabo de rede» rompeu";
         QTest::newRow("cut at words around the match")
-            << "AAAA BBBB CCCC DDDD EEEE FFFF GGGG HHHH IIII JJJJ KKKK" << "hhhh" << 20 << "…GGGG «HHHH» IIII JJJJ…";
+            << "AAAA BBBB CCCC DDDD EEEE FFFF GGGG HHHH IIII JJJJ KKKK" << "hhhh" << 20
+            << "…GGGG «HHHH» IIII JJJJ…";
         QTest::newRow("lines joined") << "PRIMEIRA LINHA\nSEGUNDA\tLINHA" << "segunda" << 110
                                       << "PRIMEIRA LINHA «SEGUNDA» LINHA";
         QTest::newRow("no match: the start") << "TEXTO DO CHAMADO" << "12.345.678/0001-95" << 110
