@@ -1,5 +1,7 @@
 #include "tickets/ticketsearchquery.h"
 
+#include "platform/likepattern.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -216,10 +218,9 @@ Statement build(const QList<Term>& terms, const Filters& filters, int limit)
     }
     if (!filters.client.isEmpty()) {
         source += " join cadcliente cl on cl.codcli = c.codcli";
-        where << "(cl.cliente like ? escape '!' or cl.fantasia like ? escape '!')";
-        QString pattern = filters.client;
-        pattern.replace("!", "!!").replace("%", "!%").replace("_", "!_");
-        s.values << pattern + "%" << pattern + "%";
+        where << "(cl.cliente like ?" + LikePattern::kEscape + " or cl.fantasia like ?" + LikePattern::kEscape + ")";
+        const QString pattern = LikePattern::startsWith(filters.client);
+        s.values << pattern << pattern;
     }
     if (filters.responsible.isValid()) {
         where << "c.codresponsavel = ?";
