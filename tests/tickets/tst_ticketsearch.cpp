@@ -383,6 +383,24 @@ private slots:
         QVERIFY(listed().isEmpty());
     }
 
+    // Saved through the ticket window opened from the list, the ticket is found by its new words when the
+    // window returns to the list.
+    void aTicketSavedIsFoundAtOnce()
+    {
+        search("17");
+        auto* grid = child<DataGrid>(w.get(), "DBGrid1");
+        grid->setFocus();
+        QVERIFY(WindowTest::work<TfrmAberturaChamado>([grid] { QTest::keyClick(grid, Qt::Key_Return); },
+                                                      [](TfrmAberturaChamado* t) {
+                                                          type(t, "DBEdit1", "TECLADO QUEBRADO");
+                                                          click(t, "btnSalvar");
+                                                          t->btnSairClick();
+                                                      }));
+        settle();
+        search("teclado quebr");
+        QCOMPARE(listed(), QList<qint64>{17});
+    }
+
     void keys()
     {
         search("17");
