@@ -383,6 +383,21 @@ private slots:
         QVERIFY(listed().isEmpty());
     }
 
+    // A search sent while another runs makes that one's rows unwanted: only the newest is listed.
+    void onlyTheNewestSearchIsListed()
+    {
+        auto* box = child<QLineEdit>(w.get(), "edtPesquisa");
+        box->setText("CABO");
+        w->edtPesquisaChange();
+        QVERIFY(w->isSearching());
+        box->setText("PIX TEF");
+        w->edtPesquisaChange();
+        settle();
+        const QList<qint64> rows = listed();
+        QVERIFY(!rows.isEmpty() && rows.size() < reference->find("CABO").size());
+        QCOMPARE(QSet<qint64>(rows.cbegin(), rows.cend()), reference->find("PIX TEF"));
+    }
+
     // Saved through the ticket window opened from the list, the ticket is found by its new words when the
     // window returns to the list.
     void aTicketSavedIsFoundAtOnce()
