@@ -78,6 +78,12 @@ TicketDashboard::TicketDashboard(QWidget* parent) : QWidget(parent)
     totals->addStretch();
     totals->addWidget(btnAtualizar_);
     totals->addWidget(btnMeusChamados);
+    btnPesquisarChamados = new QPushButton("PESQUISAR CHAMADOS [F10]", this);
+    btnPesquisarChamados->setObjectName("btnPesquisarChamados");
+    totals->addWidget(btnPesquisarChamados);
+    connect(btnPesquisarChamados, &QPushButton::clicked, this, Command::guarded([this] {
+                if (searchTickets) searchTickets();
+            }));
     leftLayout->addLayout(totals);
     leftLayout->addWidget(DBGrid3);
     DBGrid3->setMaximumHeight(150);

@@ -40,6 +40,8 @@ public:
     // Set by the ticket windows once they exist.
     std::function<void()> openSelectedTicket;
     std::function<void()> closeSelectedTicket;
+    // The search across all tickets (F10).
+    std::function<void()> searchTickets;
 
 private:
     void buildHeader(class QVBoxLayout* page);
@@ -57,6 +59,7 @@ private:
     SqlListModel* qrySintetico_;
     QPushButton* btnAtualizar_;
     QPushButton* btnMeusChamados;
+    QPushButton* btnPesquisarChamados;
     QLineEdit* edtTipo;
     QPlainTextEdit* memComplemento;
     QLineEdit* edtTel[3];

@@ -28,6 +28,7 @@
 #include "registers/users/userregister.h"
 #include "tickets/closing.h"
 #include "tickets/ticketlinks.h"
+#include "tickets/ticketsearch.h"
 #include "tickets/ticketwindow.h"
 
 #include <QAction>
@@ -85,6 +86,9 @@ void TfrmPincipal::connectTicketWindows()
     TicketLinks::refreshDashboard = [this] { dashboard_->btnAtualizarClick(); };
     dashboard_->openSelectedTicket = [this] { Windows::open<TfrmAberturaChamado>(this, dashboard_->selectedTicket()); };
     dashboard_->closeSelectedTicket = [this] { Windows::open<TfrmEncerramento>(this, dashboard_->selectedTicket()); };
+    dashboard_->searchTickets = [this] { Windows::open<TfrmPesquisaChamados>(this); };
+    auto* f10 = new QShortcut(Qt::Key_F10, this);
+    connect(f10, &QShortcut::activated, this, Command::guarded([this] { dashboard_->searchTickets(); }));
     clientSearch_->Action2 = [this] {
         Session::current().cnpjChamado = clientSearch_->selectedCnpj();
         Windows::open<TfrmAberturaChamado>(this);
@@ -168,6 +172,7 @@ void TfrmPincipal::buildMenus()
         {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar",
          [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
         {"Executor", "Executor", [this] { TfrmExceutor::openFor(this); }},
+        {"PesquisaChamados", "Pesquisa de Chamados [F10]", [this] { dashboard_->searchTickets(); }},
     };
     for (const Entry& e : operationEntries) operations->addAction(entryAction(e, operations));
 }

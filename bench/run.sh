@@ -9,7 +9,7 @@ export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 # VARNEL_BENCHES names the benchmarks to run (all by default).
-BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench prospects_bench}
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench prospects_bench ticketsearch_bench}
 # shellcheck disable=SC2086
 cmake --build "$ROOT/build" -j2 --target $BENCHES
 "$ROOT/scripts/db.sh" start
@@ -25,6 +25,13 @@ if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contasreceber where co
    ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.pedido where codcli = 200000 limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/load-database.sh" bench 4729
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate.sql"
+fi
+# The ticket search (a database of an earlier generator lacks it) and the words its tickets are searched by.
+if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.buscachamados limit 1" 2>/dev/null | grep -q 1; then
+  "$ROOT/scripts/db.sh" client bench <"$ROOT/app/schema/ticketsearch.sql"
+fi
+if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.CadChamados where Complemento like 'TEXTO BENCH %' limit 1" 2>/dev/null | grep -q 1; then
+  "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate-tickettexts.sql"
 fi
 # The cash flow's receivables and payables, added once.
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contaspagar where historico = 'FLUXO BENCH 1' limit 1" 2>/dev/null | grep -q 1; then

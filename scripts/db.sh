@@ -27,6 +27,8 @@ collation-server=utf8mb4_general_ci
 local-infile=1
 innodb_buffer_pool_size=256M
 innodb_flush_log_at_trx_commit=2
+# the ticket search indexes two-letter words (product names)
+innodb_ft_min_token_size=2
 skip-log-bin
 CNF
   # Further server settings of a caller's own (the TLS tests give certificates and a general log).

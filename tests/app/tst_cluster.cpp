@@ -143,6 +143,12 @@ class TestCluster : public QObject {
                 .toInt();
         late.join();
         QCOMPARE(seen, 1);
+        // Its words too: the search's text and its full-text index are replicated with it.
+        QCOMPARE(Sql::scalar(Conn::UniConnection1,
+                             "select count(*) from buscachamados where match(texto) against('+lido +outro*' "
+                             "in boolean mode)")
+                     .toInt(),
+                 1);
         useNodes({1, 2, 3});
         Connections::closeAll();
     }

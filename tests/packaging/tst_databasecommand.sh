@@ -2,7 +2,8 @@
 # The administrator's database command against the test server: a database created with the demo data, a
 # second creation refused with the data kept, a database created with its master user and the program's
 # account from secrets on standard input (never printed), the same from secrets typed at a terminal with
-# blanks around them (kept), and the upgrade of an existing database.
+# blanks around them (kept), and the upgrade of an existing database (the ticket search added to one made
+# before it).
 set -euo pipefail
 COMMAND=$VARNEL_SOURCE_DIR/scripts/varnel-database.sh
 SOCK=$VARNEL_DB_DIR/mysqld.sock
@@ -91,10 +92,33 @@ check "an account password typed with blanks around it logs in" \
   "[ \"\$(MYSQL_PWD=\"\$TYPED_PASSWORD\" mariadb --defaults-file=/dev/null --socket='$SOCK' -u '${ACCOUNT}_t' --batch -N \
       -e 'select count(*) from $TYPED_DB.cadusuario')\" -eq 1 ]"
 
+check "the demo tickets are searched by their words" \
+  "[ \"\$(sql \"select count(*) from $DEMO_DB.buscachamados where match(texto) against('+impress*' in boolean mode)\")\" -ge 1 ]"
+
 sql "alter table $PLAIN_DB.cadcliente drop index ix_cliente_tel1"
+# A database made before the ticket search, with a ticket of its own.
+sql "use $PLAIN_DB; drop trigger tr_buscachamados_ai; drop trigger tr_buscachamados_au; drop trigger tr_buscachamados_ad;
+     drop trigger tr_buscachamadositens_ai; drop trigger tr_buscachamadositens_au; drop trigger tr_buscachamadositens_ad;
+     drop procedure varnel_buscachamado; drop table buscachamados, palavrasvazias;
+     insert into CadChamados (CodChamado, Assunto) values (71, 'IMPRESSORA TRAVADA')"
 check "the upgrade of an existing database runs" \
   "'$COMMAND' upgrade ${ADMIN[*]} $PLAIN_DB >'$WORK/upgrade.log' 2>&1 || { cat '$WORK/upgrade.log'; false; }"
 check "the upgrade adds the missing index back" \
   "[ \"\$(sql \"select count(*) from information_schema.statistics where table_schema = '$PLAIN_DB' and index_name = 'ix_cliente_tel1'\")\" -ge 1 ]"
+
+check "the upgrade makes the tickets already there searchable" \
+  "[ \"\$(sql \"select count(*) from $PLAIN_DB.buscachamados where match(texto) against('+travad*' in boolean mode)\")\" -eq 1 ]"
+sql "insert into $PLAIN_DB.ChamadosItens (CodChamado, Dizeres) values (71, 'Trocado o rolo')"
+check "after the upgrade a new note is searched with its ticket" \
+  "[ \"\$(sql \"select CodChamado from $PLAIN_DB.buscachamados where match(texto) against('+rolo* +impress*' in boolean mode)\")\" -eq 71 ]"
+
+# The rebuild keeps the program's stop words: PARA (not in the server's English list) stays left out.
+sql "insert into $PLAIN_DB.CadChamados (CodChamado, Assunto) values (72, 'TROCA PARA OUTRA IMPRESSORA')"
+check "the index is rebuilt" \
+  "'$VARNEL_SOURCE_DIR/scripts/optimize-ticketsearch.sh' ${ADMIN[*]} $PLAIN_DB >'$WORK/optimize.log' 2>&1 || { cat '$WORK/optimize.log'; false; }"
+check "the rebuilt index keeps the program's stop words" \
+  "[ \"\$(sql \"select count(*) from $PLAIN_DB.buscachamados where match(texto) against('+para' in boolean mode)\")\" -eq 0 ]"
+check "the rebuilt index finds the tickets" \
+  "[ \"\$(sql \"select count(*) from $PLAIN_DB.buscachamados where match(texto) against('+impress* +outra*' in boolean mode)\")\" -eq 1 ]"
 
 [ "$failures" -eq 0 ]

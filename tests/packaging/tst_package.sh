@@ -21,8 +21,10 @@ for path in /usr/bin/varnel /usr/bin/varnel-database \
   /usr/share/icons/hicolor/48x48/apps/br.com.varnel.Varnel.png \
   /usr/share/icons/hicolor/256x256/apps/br.com.varnel.Varnel.png \
   /usr/share/varnel/schema/schema.sql /usr/share/varnel/schema/demo.sql /usr/share/varnel/schema/upgrade.sql \
+  /usr/share/varnel/schema/ticketsearch.sql \
   /usr/share/varnel/schema/municipios.tsv \
-  /usr/share/varnel/scripts/upgrade-database.sh /usr/share/varnel/scripts/add-indexes.sh; do
+  /usr/share/varnel/scripts/upgrade-database.sh /usr/share/varnel/scripts/add-indexes.sh \
+  /usr/share/varnel/scripts/optimize-ticketsearch.sh; do
   check "the package holds $path" "grep -qx '$path' '$WORK/contents'"
 done
 check "no test or benchmark program is installed" \

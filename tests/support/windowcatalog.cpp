@@ -34,6 +34,7 @@
 #include "tickets/clientupdate.h"
 #include "tickets/closing.h"
 #include "tickets/responsibles.h"
+#include "tickets/ticketsearch.h"
 #include "tickets/ticketwindow.h"
 
 #include <QTest>
@@ -59,6 +60,7 @@ const std::vector<CatalogWindow>& windowCatalog()
          [](const WindowSample& s) { Windows::open<TfrmAberturaChamado>(&s.main, s.ticket); }},
         {"TfrmEncerramento", [](const WindowSample& s) { Windows::open<TfrmEncerramento>(&s.main, s.ticket); }},
         {"TfrmResponsaveis", [](const WindowSample& s) { Windows::open<TfrmResponsaveis>(&s.main, s.ticket); }},
+        {"TfrmPesquisaChamados", [](const WindowSample& s) { Windows::open<TfrmPesquisaChamados>(&s.main); }},
         {"TfrmAtualizaCadCli", [](const WindowSample& s) { Windows::open<TfrmAtualizaCadCli>(&s.main, s.client); }},
         {"TfrmCadClientes", [](const WindowSample& s) { Windows::open<TfrmCadClientes>(&s.main); }},
         {"TfrmFichaDeCliente",
