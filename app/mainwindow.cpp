@@ -13,6 +13,7 @@
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "finance/settlementwindow.h"
 #include "forms/programstyle.h"
 #include "forms/screenfit.h"
 #include "platform/command.h"
@@ -166,6 +167,8 @@ void TfrmPincipal::buildMenus()
     const Entry operationEntries[] = {
         {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar",
          [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
+        // Settling payables and receivables, by hand and from the bank's statement file.
+        {"OpBaixaTitulos", "Baixa de Títulos", [this] { Windows::open<TfrmBaixaTitulos>(this); }},
         {"Executor", "Executor", [this] { TfrmExceutor::openFor(this); }},
     };
     for (const Entry& e : operationEntries) operations->addAction(entryAction(e, operations));
