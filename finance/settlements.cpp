@@ -183,13 +183,29 @@ QList<InstallmentRow> Settlements::find(Conn conn, const SettlementFilter& filte
     return rows;
 }
 
-QList<OpenInstallment> Settlements::open(Conn conn, const QDate& from, const QDate& to)
+std::pair<QString, QVariantList> Settlements::openStatement(const QDate& from, const QDate& to,
+                                                             const QList<qint64>& amounts)
+{
+    QString payables = kPayables + " and p.dtpagamento is null";
+    QString receivables = kReceivables + " and r.dtquitacao is null";
+    QVariantList values{from, to};
+    if (!amounts.isEmpty()) {
+        QStringList marks;
+        for (qint64 cents : amounts) {
+            marks << "?";
+            values << cents;
+        }
+        payables += " and round(p.valor * 100) in (" + marks.join(',') + ')';
+        receivables += " and round(r.vlliq * 100) in (" + marks.join(',') + ')';
+    }
+    return {payables + " union all " + receivables, values + values};
+}
+
+QList<OpenInstallment> Settlements::open(Conn conn, const QDate& from, const QDate& to, const QList<qint64>& amounts)
 {
     QList<OpenInstallment> out;
-    QSqlQuery q = Sql::exec(conn,
-                            kPayables + " and p.dtpagamento is null union all " + kReceivables +
-                                " and r.dtquitacao is null",
-                            {from, to, from, to});
+    const auto [statement, values] = openStatement(from, to, amounts);
+    QSqlQuery q = Sql::exec(conn, statement, values);
     while (q.next()) out << installmentOf(q);
     return out;
 }

@@ -61,8 +61,12 @@ namespace Settlements {
 inline const QString kNoAccess = QStringLiteral("Usuário sem acesso para essa operação");
 
 QList<InstallmentRow> find(Conn conn, const SettlementFilter& filter);
-// Every open installment due from..to, as the matcher takes them.
-QList<OpenInstallment> open(Conn conn, const QDate& from, const QDate& to);
+// Every open installment due from..to, as the matcher takes them; with amounts (centavos, positive), only
+// those of one of the amounts: a statement's lines are matched on their amount, and reading what no line can
+// pay would cost most of an import.
+QList<OpenInstallment> open(Conn conn, const QDate& from, const QDate& to, const QList<qint64>& amounts = {});
+// The statement and its values.
+std::pair<QString, QVariantList> openStatement(const QDate& from, const QDate& to, const QList<qint64>& amounts);
 // The lines of these that were imported before (their keys as key() gives them).
 QSet<QString> imported(Conn conn, const QList<BankTransaction>& lines);
 QString key(const BankTransaction& line);

@@ -124,12 +124,14 @@ void StatementPage::rematch()
     const QSet<QString> imported = Settlements::imported(kConn, read_);
     QDate from = read_.first().date;
     QDate to = from;
+    QSet<qint64> amounts;
     for (const BankTransaction& l : read_) {
         from = std::min(from, l.date);
         to = std::max(to, l.date);
+        amounts.insert(std::abs(l.cents));
     }
     open_ = Settlements::open(kConn, from.addDays(-SettlementMatcher::kWindowDays),
-                              to.addDays(SettlementMatcher::kWindowDays));
+                              to.addDays(SettlementMatcher::kWindowDays), amounts.values());
     // Only lines new to the database, each once, are matched.
     QList<BankTransaction> fresh;
     QList<int> freshAt(read_.size(), -1);

@@ -70,10 +70,12 @@ BankStatement OfxReader::read(const QString& path)
     QList<BankTransaction> read;
     LibofxContextPtr context = libofx_get_new_context();
     ofx_set_transaction_cb(context, collect, &read);
-    const int failed = libofx_proc_file(context, QFile::encodeName(path).constData(), OFX);
+    // Its answer is not looked at: it reports as a failure what banks commonly leave out (the sign-on, an
+    // element the document type wants) while it reads every transaction; what it read is compared instead.
+    libofx_proc_file(context, QFile::encodeName(path).constData(), OFX);
     libofx_free_context(context);
     const QString whole = "O arquivo não pôde ser lido por inteiro";
-    if (failed != 0 || read.size() != scanned.lines.size()) {
+    if (read.size() != scanned.lines.size()) {
         statement.error = QString("%1: %2 transações no arquivo, %3 lidas.")
                               .arg(whole)
                               .arg(scanned.lines.size())
