@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,6 +26,12 @@ Charset charsetNamed(QString name)
 
 QString fromCp1252(const QByteArray& bytes, bool* ok)
 {
+    // Most lines are plain: Latin-1 reads them as 1252 does.
+    if (std::none_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b >= 0x80 && b < 0xA0;
+        }))
+        return QString::fromLatin1(bytes);
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {
@@ -131,7 +138,6 @@ OfxScan::Result OfxScan::scan(const QByteArray& file)
                       .arg(h.charsetName);
         return r;
     }
-    static const QRegularExpression tag(R"(<(/?)([A-Za-z0-9.]+)>([^<]*))");
     std::optional<Open> open;
     bool ended = false;
     bool sawOfx = false;
@@ -156,11 +162,14 @@ OfxScan::Result OfxScan::scan(const QByteArray& file)
                 return r;
             }
         }
-        for (auto it = tag.globalMatch(text); it.hasNext();) {
-            const auto m = it.next();
-            const bool closing = !m.captured(1).isEmpty();
-            const QString name = m.captured(2).toUpper();
-            const QString value = m.captured(3).trimmed();
+        for (qsizetype pos = text.indexOf('<'); pos >= 0;) {
+            const qsizetype end = text.indexOf('>', pos);
+            if (end < 0) break;
+            const bool closing = pos + 1 < end && text.at(pos + 1) == '/';
+            const QString name = text.mid(pos + (closing ? 2 : 1), end - pos - (closing ? 2 : 1)).toUpper();
+            const qsizetype next = text.indexOf('<', end);
+            const QString value = text.mid(end + 1, next < 0 ? -1 : next - end - 1).trimmed();
+            pos = next;
             if (name == "OFX") {
                 if (closing) ended = true;
                 else sawOfx = true;
