@@ -1,5 +1,6 @@
 #include "finance/choicedelegate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 ChoiceDelegate::ChoiceDelegate(Choices choices, QObject* parent)
@@ -34,4 +35,14 @@ QStandardItem* gridCell(const QString& text, Qt::Alignment align)
     item->setEditable(false);
     item->setTextAlignment(align | Qt::AlignVCenter);
     return item;
+}
+
+void commitCellEdit(QAbstractItemView* view)
+{
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (!editor) return;
+    // The view's own slots, as its delegate calls them when the editor loses the focus.
+    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }

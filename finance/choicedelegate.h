@@ -27,5 +27,10 @@ private:
     Choices choices_;
 };
 
+class QAbstractItemView;
+
 // A cell the user reads but does not type in.
 QStandardItem* gridCell(const QString& text, Qt::Alignment align = Qt::AlignLeft);
+// What is typed in the cell being edited is kept, as when the user leaves the cell: a command's key pressed
+// while typing (F2 in the amount) acts on what was typed.
+void commitCellEdit(QAbstractItemView* view);

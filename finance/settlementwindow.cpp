@@ -251,6 +251,7 @@ void TfrmBaixaTitulos::ticked(int row)
 
 void TfrmBaixaTitulos::btnBaixarClick()
 {
+    commitCellEdit(grid_);
     QList<Payment> payments;
     for (int row = 0; row < model_->rowCount(); ++row) {
         if (model_->item(row, Tick)->checkState() != Qt::Checked) continue;

@@ -224,6 +224,7 @@ void StatementPage::btnNovoTituloClick()
 
 void StatementPage::btnConfirmarClick()
 {
+    commitCellEdit(grid_);
     QList<StatementPayment> payments;
     const int means = means_->currentData().toInt();
     for (int row = 0; row < model_->rowCount(); ++row) {

@@ -98,9 +98,17 @@ private slots:
             QCOMPARE(cellText(m, row, TfrmBaixaTitulos::Party), QString("BANCO ITAU"));
             m->item(row, TfrmBaixaTitulos::Tick)->setCheckState(Qt::Checked);
             QCOMPARE(cellText(m, row, TfrmBaixaTitulos::Paid), QString("150,00"));
-            m->item(row, TfrmBaixaTitulos::Paid)->setText("152,30");
             child<QDateEdit>(w, "edtDataBaixa")->setDate(QDate(2026, 12, 14));
             picture(w, "settlement-installments.png");
+            // The amount typed in its cell, F2 pressed without leaving it.
+            auto* grid = child<QTableView>(w, "DBGrid1");
+            grid->setCurrentIndex(m->index(row, TfrmBaixaTitulos::Paid));
+            grid->edit(m->index(row, TfrmBaixaTitulos::Paid));
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(m->index(row, TfrmBaixaTitulos::Paid)));
+            QVERIFY(editor);
+            editor->setFocus();
+            editor->selectAll();
+            QTest::keyClicks(editor, "152,30");
             boxes.expectQuestion("Confirma a baixa de 1 título(s) em 14/12/2026?", true);
             boxes.expect(MessageIcon::Information, "Baixa feita com sucesso.");
             press(w, Qt::Key_F2);
@@ -111,7 +119,6 @@ private slots:
             QCOMPARE(m->rowCount(), 1);
             QCOMPARE(cellText(m, 0, TfrmBaixaTitulos::Paid), QString("152,30"));
             QCOMPARE(cellText(m, 0, TfrmBaixaTitulos::SettledOn), QString("14/12/2026"));
-            auto* grid = child<QTableView>(w, "DBGrid1");
             grid->setCurrentIndex(m->index(0, TfrmBaixaTitulos::Party));
             boxes.expect(MessageIcon::Warning, "Usuário sem acesso para essa operação");
             click(w, "btnReabrir");
