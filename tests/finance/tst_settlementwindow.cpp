@@ -193,6 +193,24 @@ private slots:
         QCOMPARE(db->scalar("select count(*) from extratoimportado").toInt(), 2);
     }
 
+    // A bank that sends a line twice in one file: the second is shown as repeated and cannot be ticked.
+    void aLineRepeatedInTheFileCountsOnce()
+    {
+        const OfxLine fee{"FEE", "20261215", "-7,50", "T7", "TARIFA DOC", ""};
+        const QString file =
+            OfxFiles::write(dir.path(), "twice.ofx", OfxFiles::sgml({{"0341", "1234", "56789-0", {fee, fee}}}));
+        onWindow([&](TfrmBaixaTitulos* w) {
+            w->statementPage()->load(file);
+            QStandardItemModel* m = w->statementPage()->lines();
+            QCOMPARE(m->rowCount(), 2);
+            QCOMPARE(cellText(m, 0, StatementPage::Situation), QString("Sem título"));
+            QVERIFY(m->item(0, StatementPage::Tick)->isCheckable());
+            QCOMPARE(cellText(m, 1, StatementPage::Situation), QString("Repetido no arquivo"));
+            QVERIFY(!m->item(1, StatementPage::Tick)->isCheckable());
+            w->reject();
+        });
+    }
+
     void aMalformedFileIsRefusedWithItsLine()
     {
         QByteArray bad = OfxFiles::sgml({kAccount});
