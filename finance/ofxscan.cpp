@@ -153,8 +153,16 @@ OfxScan::Result OfxScan::scan(const QByteArray& file)
             }
             text = *decoded;
         } else {
+            // Accented text that reads as UTF-8 is UTF-8: in 1252 such pairs ("Ã£") are no Portuguese.
+            const QByteArray& bytes = lines.at(i);
+            if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+                fromUtf8(bytes)) {
+                r.error = lineSays(lineNo, QString("o texto está em UTF-8, mas o arquivo declara a codificação %1.")
+                                               .arg(h.charsetName));
+                return r;
+            }
             bool ok = true;
-            text = fromCp1252(lines.at(i), &ok);
+            text = fromCp1252(bytes, &ok);
             if (!ok) {
                 r.error = lineSays(lineNo, QString("há caracteres que não existem na codificação %1 que o arquivo "
                                                    "declara.")

@@ -115,6 +115,13 @@ private slots:
             << wrongCharset
             << QString("Linha %1: há caracteres que não são UTF-8")
                    .arg(wrongCharset.left(wrongCharset.indexOf("CONCESS")).count('\n') + 1);
+        // Declared 1252, written in UTF-8 (the header copied from another bank's file).
+        QByteArray utf8Body = OfxFiles::xml({itau()});
+        QByteArray mislabelled = good.left(good.indexOf("<OFX>")) + utf8Body.mid(utf8Body.indexOf("<OFX>"));
+        QTest::newRow("declared 1252, written in UTF-8")
+            << mislabelled
+            << QString("Linha %1: o texto está em UTF-8, mas o arquivo declara a codificação 1252.")
+                   .arg(mislabelled.left(mislabelled.indexOf("CONCESS")).count('\n') + 1);
         QTest::newRow("charset not read") << OfxFiles::sgml({itau()}, "KOI8-R") << "KOI8-R";
         QByteArray noId = good;
         noId.replace("<FITID>20261210004", "<REFNUM>20261210004");
