@@ -67,6 +67,7 @@ QString lineSays(int line, const QString& what) { return QString("Linha %1: %2")
 
 struct Header {
     bool ofx = false;
+    bool xml = false;
     Charset charset = Charset::Cp1252;
     QString charsetName;
 };
@@ -79,6 +80,7 @@ Header header(const QByteArray& file)
     if (start.startsWith("\xEF\xBB\xBF")) start = start.mid(3);
     const QString head = QString::fromLatin1(start).trimmed();
     if (head.startsWith("<?xml", Qt::CaseInsensitive)) {
+        h.xml = true;
         h.ofx = head.contains("<?OFX", Qt::CaseInsensitive) || head.contains("<OFX>", Qt::CaseInsensitive);
         static const QRegularExpression encoding(R"(encoding\s*=\s*["']([^"']+)["'])",
                                                  QRegularExpression::CaseInsensitiveOption);
@@ -229,5 +231,17 @@ OfxScan::Result OfxScan::scan(const QByteArray& file)
     else if (open) r.error = lineSays(open->t.line, "o arquivo termina no meio desta transação: está incompleto.");
     else if (!ended) r.error = "O arquivo termina antes do fim (falta </OFX>): está incompleto.";
     r.transactions = int(r.lines.size());
+    r.xmlNotUtf8 = h.xml && h.charset != Charset::Utf8;
     return r;
+}
+
+QByteArray OfxScan::asUtf8(const QByteArray& file)
+{
+    bool ok = true;
+    QString text = fromCp1252(file, &ok);
+    static const QRegularExpression encoding(R"(encoding\s*=\s*["'][^"']+["'])", QRegularExpression::CaseInsensitiveOption);
+    const qsizetype declarationEnd = text.indexOf("?>");
+    if (declarationEnd > 0)
+        text = text.left(declarationEnd).replace(encoding, "encoding=\"UTF-8\"") + text.mid(declarationEnd);
+    return text.toUtf8();
 }

@@ -3,6 +3,7 @@
 #include "finance/ofxscan.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <cmath>
 #include <libofx/libofx.h>
 
@@ -61,10 +62,20 @@ BankStatement OfxReader::read(const QString& path)
         statement.error = QString("Não foi possível abrir o arquivo %1: %2").arg(path, file.errorString());
         return statement;
     }
-    const OfxScan::Result scanned = OfxScan::scan(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const OfxScan::Result scanned = OfxScan::scan(bytes);
     if (!scanned.error.isEmpty()) {
         statement.error = scanned.error;
         return statement;
+    }
+    QString readPath = path;
+    QTemporaryFile utf8;
+    if (scanned.xmlNotUtf8) {
+        if (!utf8.open() || utf8.write(OfxScan::asUtf8(bytes)) < 0 || !utf8.flush()) {
+            statement.error = "Não foi possível converter o arquivo para UTF-8: " + utf8.errorString();
+            return statement;
+        }
+        readPath = utf8.fileName();
     }
     quiet();
     QList<BankTransaction> read;
@@ -72,7 +83,7 @@ BankStatement OfxReader::read(const QString& path)
     ofx_set_transaction_cb(context, collect, &read);
     // Its answer is not looked at: it reports as a failure what banks commonly leave out (the sign-on, an
     // element the document type wants) while it reads every transaction; what it read is compared instead.
-    libofx_proc_file(context, QFile::encodeName(path).constData(), OFX);
+    libofx_proc_file(context, QFile::encodeName(readPath).constData(), OFX);
     libofx_free_context(context);
     const QString whole = "O arquivo não pôde ser lido por inteiro";
     if (read.size() != scanned.lines.size()) {

@@ -72,6 +72,17 @@ private slots:
         QCOMPARE(s.transactions.at(7).cents, qint64(250000));
     }
 
+    void xmlInWindows1252()
+    {
+        QTemporaryDir dir;
+        const BankStatement s =
+            OfxReader::read(OfxFiles::write(dir.path(), "x.ofx", OfxFiles::xml({itau()}, "windows-1252")));
+        QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        QCOMPARE(s.transactions.size(), 6);
+        QCOMPARE(s.transactions.at(0).memo, QString("PAG BOLETO CONCESSÃO SÃO JOÃO LTDA"));
+        QCOMPARE(s.transactions.at(5).memo, QString("TARIFA PACOTE SERVIÇOS"));
+    }
+
     void sgmlWithTwoAccounts()
     {
         QTemporaryDir dir;

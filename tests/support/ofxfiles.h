@@ -68,15 +68,15 @@ inline QByteArray sgml(const QList<OfxAccount>& accounts, const QString& charset
     return bytes;
 }
 
-// OFX 2.x XML in UTF-8.
-inline QByteArray xml(const QList<OfxAccount>& accounts)
+// OFX 2.x XML, in UTF-8 or, as some banks write it, in Windows-1252.
+inline QByteArray xml(const QList<OfxAccount>& accounts, const QString& encoding = "UTF-8")
 {
-    QString body = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n<?OFX OFXHEADER=\"200\" "
+    QString body = "<?xml version=\"1.0\" encoding=\"" + encoding + "\" standalone=\"no\"?>\r\n<?OFX OFXHEADER=\"200\" "
                    "VERSION=\"211\" SECURITY=\"NONE\" OLDFILEUID=\"NONE\" NEWFILEUID=\"NONE\"?>\r\n<OFX>\r\n" +
                    signOn(true) + "<BANKMSGSRSV1>\r\n";
     for (const OfxAccount& a : accounts) body += transactions(a, true);
     body += "</BANKMSGSRSV1>\r\n</OFX>\r\n";
-    return body.toUtf8();
+    return encoding == "UTF-8" ? body.toUtf8() : body.toLatin1();
 }
 
 inline QString write(const QDir& folder, const QString& name, const QByteArray& bytes)
