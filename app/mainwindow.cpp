@@ -14,6 +14,7 @@
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "finance/settlementwindow.h"
 #include "forms/programstyle.h"
 #include "forms/screenfit.h"
 #include "platform/command.h"
@@ -171,6 +172,8 @@ void TfrmPincipal::buildMenus()
     const Entry operationEntries[] = {
         {"OpParcelamentoCPagar", "124 - Lançamento de Parcelas Contas a Pagar",
          [this] { Windows::open<TfrmParcelamentoCPagar>(this); }},
+        // Settling payables and receivables, by hand and from the bank's statement file.
+        {"OpBaixaTitulos", "Baixa de Títulos", [this] { Windows::open<TfrmBaixaTitulos>(this); }},
         {"Executor", "Executor", [this] { TfrmExceutor::openFor(this); }},
         {"PesquisaChamados", "Pesquisa de Chamados [F10]", [this] { dashboard_->searchTickets(); }},
     };

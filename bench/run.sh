@@ -9,7 +9,7 @@ export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 # VARNEL_BENCHES names the benchmarks to run (all by default).
-BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench prospects_bench ticketsearch_bench}
+BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench prospects_bench ticketsearch_bench settlement_bench}
 # shellcheck disable=SC2086
 cmake --build "$ROOT/build" -j2 --target $BENCHES
 "$ROOT/scripts/db.sh" start

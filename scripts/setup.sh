@@ -9,7 +9,8 @@ PACKAGES=(build-essential cmake ninja-build mold pkg-config git
   libcurl4-openssl-dev libxlsxwriter-dev libmariadb-dev ccache
   mariadb-server-core mariadb-client galera-4 mariadb-backup python3 python3-pyftpdlib openssl unzip fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream qt6-translations-l10n
-  qt6-webengine-dev qt6-webchannel-dev libjs-leaflet)
+  qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
+  libofx-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

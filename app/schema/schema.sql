@@ -796,3 +796,38 @@ CREATE TABLE IF NOT EXISTS clienterota (
   PosicaoCliente INT,
   KEY ix_clienterota_rota (codrota)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------- settlements
+
+-- Each settlement of an installment, by hand or from a bank statement, and its reopening by the master user
+-- with the reason: the installment keeps its date and amount paid, this keeps who settled it, how and why.
+CREATE TABLE IF NOT EXISTS baixas (
+  codbaixa BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  tipo CHAR(1) NOT NULL,                    -- P: contaspagar.coddebito, R: contasreceber.codrec
+  codtitulo BIGINT NOT NULL,
+  dtbaixa DATE NOT NULL,
+  valor DECIMAL(15,2) NOT NULL,
+  codmoeda INT,
+  conta VARCHAR(60) COLLATE utf8mb4_bin,    -- the statement line that paid it, if any
+  fitid VARCHAR(255) COLLATE utf8mb4_bin,
+  codusuario INT,
+  usuario VARCHAR(20),
+  momento DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  reaberta DATETIME,
+  codusureabertura INT,
+  motivoreabertura VARCHAR(200),
+  KEY ix_baixas_titulo (tipo, codtitulo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The bank statement lines already imported, one per account and bank identifier, written in the transaction
+-- that settles what the line paid: a line never settles twice, also when two workstations import it at once.
+CREATE TABLE IF NOT EXISTS extratoimportado (
+  conta VARCHAR(60) COLLATE utf8mb4_bin NOT NULL,
+  fitid VARCHAR(255) COLLATE utf8mb4_bin NOT NULL,
+  dtlancamento DATE NOT NULL,
+  valor DECIMAL(15,2) NOT NULL,
+  memo VARCHAR(255),
+  codusuario INT,
+  importado DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (conta, fitid)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -33,7 +33,7 @@ check "no test or benchmark program is installed" \
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $DEPENDS"
 for dependency in libqt6widgets6 libqt6sql6 libmariadb3 libcurl4 libxlsxwriter libqt6sql6-mysql qt6-qpa-plugins \
-  libqt6webenginewidgets6 libjs-leaflet; do
+  libqt6webenginewidgets6 libjs-leaflet libofx7; do
   check "the package depends on $dependency" "grep -q '$dependency' <<<\"\$DEPENDS\""
 done
 

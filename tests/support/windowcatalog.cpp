@@ -18,6 +18,7 @@
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "finance/settlementwindow.h"
 #include "lookups/lookups.h"
 #include "maps/directionswindow.h"
 #include "platform/record.h"
@@ -76,6 +77,7 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmConsultaProdutos", [](const WindowSample& s) { Windows::open<TfrmConsultaProdutos>(&s.main); }},
         {"TfrmParcelamentoCPagar", [](const WindowSample& s) { Windows::open<TfrmParcelamentoCPagar>(&s.main); }},
         {"TfrmLancParcelas", [](const WindowSample& s) { Windows::open<TfrmLancParcelas>(&s.main); }},
+        {"TfrmBaixaTitulos", [](const WindowSample& s) { Windows::open<TfrmBaixaTitulos>(&s.main); }},
         {"TfrmCadastroContaGerencial",
          [](const WindowSample& s) { Windows::open<TfrmCadastroContaGerencial>(&s.main); }},
         {"TfrmAniversario",
