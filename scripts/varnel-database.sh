@@ -87,7 +87,7 @@ municipalities() {
 {
   echo "CREATE DATABASE \`$DB\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;"
   echo "USE \`$DB\`;"
-  cat "$VARNEL_SCHEMA_DIR/schema.sql"
+  cat "$VARNEL_SCHEMA_DIR/schema.sql" "$VARNEL_SCHEMA_DIR/history.sql"
   municipalities
   echo "SET @pwkey = $(quoted "$KEY");"
   if [ "$DEMO" = yes ]; then

@@ -18,6 +18,7 @@
 #include "finance/managementaccounts.h"
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
+#include "history/historywindow.h"
 #include "lookups/lookups.h"
 #include "maps/directionswindow.h"
 #include "platform/record.h"
@@ -79,6 +80,8 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
         {"TfrmCadastroUsuario", [](const WindowSample& s) { Windows::open<TfrmCadastroUsuario>(&s.main); }},
+        {"TfrmHistorico",
+         [](const WindowSample& s) { Windows::open<TfrmHistorico>(&s.main, QString("cadcliente"), s.client); }},
         {"TfrmCadastroDeFuncionarios",
          [](const WindowSample& s) { Windows::open<TfrmCadastroDeFuncionarios>(&s.main); }},
         {"TfrmCadastroMoeda", [](const WindowSample& s) { Windows::open<TfrmCadastroMoeda>(&s.main); }},
