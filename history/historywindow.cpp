@@ -51,7 +51,7 @@ TfrmHistorico::TfrmHistorico(QWidget* owner, const QString& table, const QVarian
     auto* layout = new QVBoxLayout(Panel2());
     layout->addWidget(heading_);
     layout->addWidget(grid_);
-    resize(1200, 600);
+    grid_->setMinimumSize(1180, 520);
 
     Command::run([this] { rows_->open(kConn, HistoryQuery::statement(), HistoryQuery::values(table_, key_)); });
 }
@@ -77,5 +77,7 @@ QString TfrmHistorico::exportList()
         columns << ExportColumn{c.field, c.title, c.field == "Anterior" || c.field == "Novo" ? 40.0 : 18.0};
     ExportList list{"Histórico", columns, kConn, HistoryQuery::statement(), HistoryQuery::values(table_, key_)};
     list.titleLine = "Histórico de Alterações - " + subject_;
+    // Sorted by a title click: the sheet holds the grid's order.
+    if (rows_->sortColumn() >= 0) list.rows = rows_;
     return ListExport::open(list);
 }

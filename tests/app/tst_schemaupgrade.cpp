@@ -132,9 +132,9 @@ private slots:
         const QString triggers = "select count(*) from information_schema.triggers where trigger_schema = database()"
                                  " and trigger_name like 'historico\\_%'";
         QCOMPARE(db->scalar(triggers).toInt(), 21);
-        for (const QString& t : {"cadcliente", "cadfornec", "cadchamados", "contaspagar", "contasreceber", "cadusuario",
-                                 "cadcontagerencial"})
-            for (const char* op : {"_i", "_a", "_e"}) db->exec("drop trigger historico_" + t + op);
+        for (const char* t : {"cadcliente", "cadfornec", "cadchamados", "contaspagar", "contasreceber", "cadusuario",
+                              "cadcontagerencial"})
+            for (const char* op : {"i", "a", "e"}) db->exec(QString("drop trigger historico_%1_%2").arg(t, op));
         db->exec("drop table historico");
         upgrade();
         QCOMPARE(db->scalar(triggers).toInt(), 21);
