@@ -16,6 +16,7 @@
 #include "platform/session.h"
 #include "platform/spreadsheet.h"
 #include "platform/sql.h"
+#include "registers/suppliers/payablespage.h"
 #include "registers/suppliers/supplierregister.h"
 #include "registers/users/userregister.h"
 #include "reports/documentpreview.h"
@@ -36,6 +37,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 using namespace WindowTest;
@@ -409,6 +411,37 @@ private slots:
         QCOMPARE(heading, QString("Chamado 700"));
         QCOMPARE(firstColumn, QString("codresponsavel"));
         QCOMPARE(firstAfter, QString("7"));
+    }
+
+    // An installment's payment, as the settlement writes it, is recorded; the supplier's installment list opens
+    // the chosen installment's history.
+    void theSuppliersInstallmentListOpensItsHistory()
+    {
+        db->exec("insert into cadfornec (codfornec, fornecedor, fantasia) values (950, 'GRAFICA LTDA', 'GRAFICA')");
+        db->exec("insert into cadcontagerencial (codconta, descricao) values (950, 'MATERIAL')");
+        db->exec("insert into contaspagar (coddebito, codfornec, codconta, dtvencimento, valor) "
+                 "values (9500, 950, 950, curdate(), 120)");
+        db->exec("update contaspagar set dtpagamento = curdate(), vlpago = 120 where coddebito = 9500");
+        QCOMPARE(changes("contaspagar", 9500).size(), 2);
+        QString heading, firstColumn;
+        QVERIFY(work<TfrmCadastroFornecedores>(
+            [] { Windows::open<TfrmCadastroFornecedores>(nullptr); },
+            [](TfrmCadastroFornecedores* w) {
+                w->payablesPage()->load(950, "GRAFICA");
+                auto* grid = child<DataGrid>(w, "DBGrid3");  // paid
+                child<QTabWidget>(w, "PageControl2")->setCurrentIndex(1);
+                grid->setCurrentIndex(grid->model()->index(0, 0));
+                click(w, "btnHistoricoParcela");
+            },
+            [&](QDialog* d) {
+                auto* h = qobject_cast<TfrmHistorico*>(d);
+                if (!h) return int(QDialog::Rejected);
+                heading = h->findChild<QLabel*>("lblRegistro")->text();
+                firstColumn = h->rows()->value(0, "Coluna").toString();
+                return int(QDialog::Accepted);
+            }));
+        QCOMPARE(heading, QString("Conta a pagar 9500"));
+        QCOMPARE(firstColumn, QString("dtpagamento"));
     }
 
     // The list prints on landscape pages and exports every line.
