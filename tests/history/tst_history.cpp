@@ -4,6 +4,7 @@
 // recorded as changed, never its value, and the users' history is the master user's alone; "Histórico" opens
 // the row's history from each window, and the list prints and exports.
 #include "clients/clientregister.h"
+#include "clients/creditpage.h"
 #include "finance/managementaccounts.h"
 #include "history/historyquery.h"
 #include "history/historywindow.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -64,6 +66,26 @@ struct Register {
     // The boxes its saves and delete show, in order (none: the window deletes nothing).
     std::function<void(ScriptedMessages&)> deleteBoxes;
 };
+
+// What a history window showed when it opened: its heading, its line count and its first line.
+struct Shown {
+    QString heading;
+    int lines = -1;
+    QSqlRecord first;
+};
+
+// Takes down what a history window opened in turn shows, and closes it; other windows are refused.
+std::function<int(QDialog*)> historyShown(Shown& shown)
+{
+    return [&shown](QDialog* d) {
+        auto* h = qobject_cast<TfrmHistorico*>(d);
+        if (!h) return int(QDialog::Rejected);
+        shown.heading = h->findChild<QLabel*>("lblRegistro")->text();
+        shown.lines = h->rows()->totalRows();
+        if (shown.lines > 0) shown.first = h->rows()->row(0);
+        return int(QDialog::Accepted);
+    };
+}
 
 template <class W>
 auto worker()
@@ -193,8 +215,7 @@ private slots:
         QCOMPARE(seeded, 1);
         ScriptedMessages messages;
         if (r.deleteBoxes) r.deleteBoxes(messages);
-        int listed = -1;
-        QString firstColumn, firstAfter, firstUser, heading;
+        Shown shown;
         const bool worked = r.work(
             [&](RegisterWindow* w) {
                 w->record()->open(r.keyColumn + " = ?", {900});
@@ -216,16 +237,7 @@ private slots:
                     w->btnExcluirClick();
                 }
             },
-            [&](QDialog* d) {
-                auto* h = qobject_cast<TfrmHistorico*>(d);
-                if (!h) return int(QDialog::Rejected);
-                listed = h->rows()->totalRows();
-                firstColumn = h->rows()->value(0, "Coluna").toString();
-                firstAfter = h->rows()->value(0, "Novo").toString();
-                firstUser = h->rows()->value(0, "Usuario").toString();
-                heading = h->findChild<QLabel*>("lblRegistro")->text();
-                return int(QDialog::Accepted);
-            });
+            historyShown(shown));
         QVERIFY(worked);
         QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('\n')));
 
@@ -245,11 +257,11 @@ private slots:
         }
 
         // The list: the change first (newest), then the insert's columns.
-        QVERIFY(listed > 1);
-        QCOMPARE(firstColumn.toLower(), r.column.toLower());
-        QCOMPARE(firstAfter, r.after);
-        QCOMPARE(firstUser, QString("ADMIN"));
-        QCOMPARE(heading, HistoryQuery::subject(r.table, 900));
+        QVERIFY(shown.lines > 1);
+        QCOMPARE(shown.first.value("Coluna").toString().toLower(), r.column.toLower());
+        QCOMPARE(shown.first.value("Novo").toString(), r.after);
+        QCOMPARE(shown.first.value("Usuario").toString(), QString("ADMIN"));
+        QCOMPARE(shown.heading, HistoryQuery::subject(r.table, 900));
     }
 
     // A save the database turns down after the row was written leaves neither the row nor its history.
@@ -389,28 +401,19 @@ private slots:
                  "curdate())");
         db->exec("update CadChamados set codresponsavel = 7 where CodChamado = 700");
         Session::current().abrirChamadoSelecionado = "S";
-        int listed = -1;
-        QString heading, firstColumn, firstAfter;
+        Shown shown;
         QVERIFY(work<TfrmAberturaChamado>(
             [] { Windows::open<TfrmAberturaChamado>(nullptr, QVariant(700)); },
             [](TfrmAberturaChamado* w) {
                 click(w, "btnHistorico");
                 click(w, "btnCancelar");
             },
-            [&](QDialog* d) {
-                auto* h = qobject_cast<TfrmHistorico*>(d);
-                if (!h) return int(QDialog::Rejected);
-                listed = h->rows()->totalRows();
-                heading = h->findChild<QLabel*>("lblRegistro")->text();
-                firstColumn = h->rows()->value(0, "Coluna").toString();
-                firstAfter = h->rows()->value(0, "Novo").toString();
-                return int(QDialog::Accepted);
-            }));
+            historyShown(shown)));
         Session::current().abrirChamadoSelecionado = "N";
-        QVERIFY(listed >= 5);
-        QCOMPARE(heading, QString("Chamado 700"));
-        QCOMPARE(firstColumn, QString("codresponsavel"));
-        QCOMPARE(firstAfter, QString("7"));
+        QVERIFY(shown.lines >= 5);
+        QCOMPARE(shown.heading, QString("Chamado 700"));
+        QCOMPARE(shown.first.value("Coluna").toString(), QString("codresponsavel"));
+        QCOMPARE(shown.first.value("Novo").toString(), QString("7"));
     }
 
     // An installment's payment, as the settlement writes it, is recorded; the supplier's installment list opens
@@ -423,7 +426,7 @@ private slots:
                  "values (9500, 950, 950, curdate(), 120)");
         db->exec("update contaspagar set dtpagamento = curdate(), vlpago = 120 where coddebito = 9500");
         QCOMPARE(changes("contaspagar", 9500).size(), 2);
-        QString heading, firstColumn;
+        Shown shown;
         QVERIFY(work<TfrmCadastroFornecedores>(
             [] { Windows::open<TfrmCadastroFornecedores>(nullptr); },
             [](TfrmCadastroFornecedores* w) {
@@ -433,15 +436,32 @@ private slots:
                 grid->setCurrentIndex(grid->model()->index(0, 0));
                 click(w, "btnHistoricoParcela");
             },
-            [&](QDialog* d) {
-                auto* h = qobject_cast<TfrmHistorico*>(d);
-                if (!h) return int(QDialog::Rejected);
-                heading = h->findChild<QLabel*>("lblRegistro")->text();
-                firstColumn = h->rows()->value(0, "Coluna").toString();
-                return int(QDialog::Accepted);
-            }));
-        QCOMPARE(heading, QString("Conta a pagar 9500"));
-        QCOMPARE(firstColumn, QString("dtpagamento"));
+            historyShown(shown)));
+        QCOMPARE(shown.heading, QString("Conta a pagar 9500"));
+        QCOMPARE(shown.first.value("Coluna").toString(), QString("dtpagamento"));
+    }
+
+    // The client's credit page opens the chosen receivable's history.
+    void theClientsInstallmentListOpensItsHistory()
+    {
+        db->exec("insert into cadcliente (codcli, cliente) values (960, 'LIVRARIA')");
+        db->exec("insert into cadmoeda (codmoeda, moeda) values (960, 'BOLETO')");
+        db->exec("insert into contasreceber (codrec, codcli, moeda, dtfaturamento, dtvencimento, vlliq) "
+                 "values (9600, 960, 960, curdate(), curdate(), 80)");
+        db->exec("update contasreceber set vlliq = 90 where codrec = 9600");
+        Shown shown;
+        QVERIFY(work<TfrmCadClientes>(
+            [] { Windows::open<TfrmCadClientes>(nullptr); },
+            [](TfrmCadClientes* w) {
+                auto* page = w->findChild<ClientCreditPage*>();
+                page->load(960);
+                auto* grid = child<DataGrid>(w, "DBGrid3");  // open
+                grid->setCurrentIndex(grid->model()->index(0, 0));
+                click(page, "btnHistoricoParcela");
+            },
+            historyShown(shown)));
+        QCOMPARE(shown.heading, QString("Conta a receber 9600"));
+        QCOMPARE(shown.first.value("Coluna").toString(), QString("vlliq"));
     }
 
     // The list prints on landscape pages and exports every line.
