@@ -64,10 +64,10 @@ CREATE OR REPLACE PROCEDURE varnel_history_trigger(name VARCHAR(64), keycol VARC
 BEGIN
   EXECUTE IMMEDIATE CONCAT(
     'CREATE OR REPLACE TRIGGER `historico_', name, '_', suffix, '` AFTER ', event, ' ON `', name, '` FOR EACH ROW ',
+    'BEGIN DECLARE a LONGTEXT DEFAULT CONCAT_WS('','', ', columns_, '); IF a <> '''' THEN ',
     'INSERT INTO historico (DataHora, Tabela, Chave, Operacao, Usuario, Estacao, Conta, Alteracoes) ',
-    'SELECT NOW(3), ', QUOTE(name), ', ', keyrow, '.`', REPLACE(keycol, '`', '``'), '`, ', QUOTE(operation),
-    ', @varnel_usuario, @varnel_estacao, USER(), CONCAT(''['', d.a, '']'') ',
-    'FROM (SELECT CONCAT_WS('','', ', columns_, ') AS a) d WHERE d.a <> ''''');
+    'VALUES (NOW(3), ', QUOTE(name), ', ', keyrow, '.`', REPLACE(keycol, '`', '``'), '`, ', QUOTE(operation),
+    ', @varnel_usuario, @varnel_estacao, USER(), CONCAT(''['', a, '']'')); END IF; END');
 END//
 DELIMITER ;
 
