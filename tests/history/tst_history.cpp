@@ -22,6 +22,7 @@
 #include "registers/users/userregister.h"
 #include "reports/documentpreview.h"
 #include "tests/support/scriptedmessages.h"
+#include "tests/support/statementcount.h"
 #include "tests/support/strictapplication.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -392,6 +393,32 @@ private slots:
         const Change last = changes("cadcliente", 800).last();
         QCOMPARE(last.account, QString("historico_limitado@localhost"));
         QCOMPARE(column(last, "cidade").value("novo").toString(), QString("AQUIDAUANA"));
+    }
+
+    // The history costs a save no round trip: the same save on a copy of the table without triggers sends as
+    // many.
+    void aSaveWithItsHistoryTakesNoMoreRoundTrips()
+    {
+        db->exec("insert into cadcontagerencial (codconta, descricao) values (970, 'FRETES')");
+        db->exec("create table sem_historico like cadcontagerencial");
+        db->exec("insert into sem_historico select * from cadcontagerencial where codconta = 970");
+        const auto save = [](const QString& table) {
+            TableRecord account(Conn::MySqlDatabase1, table, "codconta", {"descricao"});
+            account.open("codconta = 970");
+            return StatementCount::of(Conn::MySqlDatabase1, [&] {
+                account.edit();
+                const bool shortName = account.value("descricao").toString() == "FRETES";
+                account.setValue("descricao", shortName ? "FRETES E CARRETOS" : "FRETES");
+                account.post();
+            });
+        };
+        // Each measured once its statements are prepared on the connection, as in a day's work.
+        save("sem_historico");
+        save("cadcontagerencial");
+        const int plain = save("sem_historico");
+        QCOMPARE(save("cadcontagerencial"), plain);
+        QCOMPARE(changes("cadcontagerencial", 970).size(), 3);
+        db->exec("drop table sem_historico");
     }
 
     // The ticket window opens the history of the ticket it shows.
