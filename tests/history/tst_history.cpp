@@ -1,8 +1,10 @@
 // The history of changes on the real database: each audited window's edit, cancel and delete leaves exactly
 // the rows expected, with the user of the program and the workstation; a save the database turns down leaves
 // none; a change through the plain command-line client is recorded with its database account; a password is
-// recorded as changed, never its value, and the users' history is the master user's alone; "Histórico" opens
-// the row's history from each window, and the list prints and exports.
+// recorded as changed, never its value, and the users' history is the master user's alone; an account that may
+// only read the history still saves with it and cannot touch it; a save sends no more statements for its
+// history; "Histórico" opens the row's history from each window and installment list, and the list prints and
+// exports.
 #include "clients/clientregister.h"
 #include "clients/creditpage.h"
 #include "finance/managementaccounts.h"
