@@ -267,6 +267,27 @@ private slots:
         QCOMPARE(shown.heading, HistoryQuery::subject(r.table, 900));
     }
 
+    // A new row saved through its window: one insert with the values typed and the window's defaults.
+    void aNewRowSavedThroughItsWindowListsItsValues()
+    {
+        QVariant key;
+        QVERIFY(work<TfrmCadastroContaGerencial>(
+            [] { Windows::open<TfrmCadastroContaGerencial>(nullptr); },
+            [&](TfrmCadastroContaGerencial* w) {
+                w->btnNovoClick();
+                w->record()->setValue("descricao", "MANUTENCAO");
+                w->record()->setValue("codgrupoconta", 1);
+                w->btnSalvarClick();
+                key = w->record()->key();
+            }));
+        const QList<Change> found = changes("cadcontagerencial", key);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].operation, QString("I"));
+        QCOMPARE(found[0].user, QString("ADMIN"));
+        QCOMPARE(column(found[0], "descricao").value("novo").toString(), QString("MANUTENCAO"));
+        QCOMPARE(column(found[0], "despesa").value("novo").toString(), QString("S"));
+    }
+
     // A save the database turns down after the row was written leaves neither the row nor its history.
     void aRefusedSaveLeavesNoHistory()
     {
