@@ -4,6 +4,7 @@
 #include "app/mainwindowhost.h"
 #include "app/shelltexts.h"
 #include "platform/command.h"
+#include "platform/connections.h"
 #include "platform/messages.h"
 #include "platform/session.h"
 #include "platform/settings.h"
@@ -258,6 +259,7 @@ void TLogin::prepareMainWindow()
     // The stored name, never the typed one: the server matches a name typed with trailing blanks too.
     session.loginUsuario = session.usuario.value("login").toString();
     session.codUsuario = session.usuario.value("codusur").toString();
+    Connections::signAll();
     main_->setUser(session.codUsuario, session.loginUsuario);
     main_->refreshCounters();
     greetBirthday();

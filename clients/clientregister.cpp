@@ -12,6 +12,7 @@
 #include "forms/pendingvalue.h"
 #include "forms/searchpanel.h"
 #include "forms/textutils.h"
+#include "history/historywindow.h"
 #include "lookups/municipalities.h"
 #include "lookups/municipalitylookups.h"
 #include "maps/routeview.h"
@@ -87,6 +88,7 @@ TfrmCadClientes::TfrmCadClientes(QWidget* owner)
 {
     setObjectName("frmCadClientes");
     setWindowTitle("Cadastro de Clientes");
+    offerHistory(TfrmHistorico::open);
     record()->setObjectName("tblCliente");
     setRowName("o cliente");
     buildDetails();

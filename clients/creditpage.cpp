@@ -2,11 +2,13 @@
 
 #include "clients/creditreport.h"
 #include "clients/installmentlistmodel.h"
+#include "history/historywindow.h"
 #include "platform/command.h"
 #include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/money.h"
+#include "platform/refusal.h"
 #include "platform/valuelabel.h"
 
 #include <QCheckBox>
@@ -69,9 +71,13 @@ ClientCreditPage::ClientCreditPage(QWidget* parent) : QWidget(parent)
     btnImprimir_->setObjectName("btnImprimir");
     btnImprimir_->setEnabled(false);
 
+    btnHistorico_ = new QPushButton("Histórico da Parcela", this);
+    btnHistorico_->setObjectName("btnHistoricoParcela");
+    btnHistorico_->setEnabled(false);
     auto* printRow = new QHBoxLayout;
     printRow->addWidget(CheckBox1_);
     printRow->addStretch();
+    printRow->addWidget(btnHistorico_);
     printRow->addWidget(btnImprimir_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +89,7 @@ ClientCreditPage::ClientCreditPage(QWidget* parent) : QWidget(parent)
     connect(DBGrid2_, &DataGrid::rowActivated, this, Command::guarded([this](int row) { DBGrid2DblClick(row); }));
     connect(DBGrid3_, &DataGrid::rowActivated, this, Command::guarded([this](int row) { DBGrid3DblClick(row); }));
     connect(btnImprimir_, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));
+    connect(btnHistorico_, &QPushButton::clicked, this, Command::guarded([this] { btnHistoricoClick(); }));
 }
 
 QLabel* ClientCreditPage::figure(QGridLayout* grid, int row, int column, const QString& caption, const char* name)
@@ -112,6 +119,7 @@ void ClientCreditPage::load(qint64 codcli, const QString& subject)
     balance_ = limit > 0 ? limit - figures_.openTotal : 0;
     lblSaldo_->setText(Money::shown(balance_));
     btnImprimir_->setEnabled(true);
+    btnHistorico_->setEnabled(true);
 }
 
 void ClientCreditPage::clear()
@@ -126,6 +134,7 @@ void ClientCreditPage::clear()
                       lblTotalQuitado_, lblMaximoAtraso_, lblSaldo_})
         l->clear();
     btnImprimir_->setEnabled(false);
+    btnHistorico_->setEnabled(false);
 }
 
 void ClientCreditPage::showFigures(const CreditFigures& f)
@@ -163,6 +172,15 @@ void ClientCreditPage::DBGrid2DblClick(int row)
 void ClientCreditPage::DBGrid3DblClick(int row)
 {
     if (const auto numped = orderOf(openModel_, row)) emit openOrderRequested(*numped);
+}
+
+void ClientCreditPage::btnHistoricoClick()
+{
+    const bool open = tabs_->currentWidget() == DBGrid3_;
+    const int row = (open ? DBGrid3_ : DBGrid2_)->currentRowIndex();
+    const auto& installments = (open ? openModel_ : settledModel_)->installments();
+    if (row < 0 || row >= installments.size()) throw Refusal("Escolha uma parcela na lista.");
+    TfrmHistorico::open(this, "contasreceber", installments.at(row).codrec);
 }
 
 void ClientCreditPage::btnImprimirClick()

@@ -33,6 +33,8 @@ public:
     qint64 codcli() const { return codcli_; }
 
     void btnImprimirClick();
+    // The history of changes of the installment chosen in the list shown.
+    void btnHistoricoClick();
     void DBGrid2DblClick(int row);
     void DBGrid3DblClick(int row);
 
@@ -70,4 +72,5 @@ private:
     DataGrid* DBGrid2_;
     QCheckBox* CheckBox1_;
     QPushButton* btnImprimir_;
+    QPushButton* btnHistorico_;
 };

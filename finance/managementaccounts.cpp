@@ -2,6 +2,7 @@
 
 #include "finance/accountchart.h"
 #include "forms/searchpanel.h"
+#include "history/historywindow.h"
 #include "lookups/lookups.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
@@ -64,6 +65,7 @@ TfrmCadastroContaGerencial::TfrmCadastroContaGerencial(QWidget* owner)
 {
     setObjectName("frmCadastroContaGerencial");
     setWindowTitle("Cadastro de Contas Gerenciais");
+    offerHistory(TfrmHistorico::open);
     form().build(kFields, detailsPage());
     edtCodConta_ = form().field<QLineEdit>("edtCodConta");
     edtCodContaContabil_ = form().field<QLineEdit>("edtCodContaContabil");

@@ -6,6 +6,7 @@
 #include "platform/record.h"
 #include "platform/refusal.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -47,6 +48,24 @@ RegisterWindow::RegisterWindow(QWidget* owner, TableRecord* record, QString dele
     pages_->addTab(detailsPage_, "Detalhes");
     pages_->addTab(listPage_, "Listagem");
     (new QVBoxLayout(Panel2()))->addWidget(pages_);
+}
+
+void RegisterWindow::offerHistory(HistoryOpener open)
+{
+    history_ = std::move(open);
+    const Button history{"btnHistorico", "Histórico", 0, Action::History, {State::Browse}};
+    QPushButton* button = addBarButton(history.caption, history.name);
+    // Before the exit button, which stays the last of the bar.
+    auto* bar = static_cast<QHBoxLayout*>(Panel1()->layout());
+    int at = bar->count() - 1;
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i].action == Action::Exit) at = bar->indexOf(barButtons_[i]);
+    bar->removeWidget(button);
+    bar->insertWidget(at, button);
+    button->setEnabled(state_ == State::Browse);
+    buttons_.push_back(history);
+    barButtons_.push_back(button);
+    connect(button, &QPushButton::clicked, this, Command::guarded([this] { run(Action::History); }));
 }
 
 QAbstractButton* RegisterWindow::button(const char* name) const
@@ -104,6 +123,7 @@ void RegisterWindow::run(Action action)
         case Action::Cancel: btnCancelarClick(); break;
         case Action::Delete: btnExcluirClick(); break;
         case Action::Exit: btnSairClick(); break;
+        case Action::History: history_(this, record_->table(), record_->key()); break;
         case Action::None: break;
     }
 }

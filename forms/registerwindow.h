@@ -29,7 +29,7 @@ class RegisterWindow : public TfrmModelo {
     Q_OBJECT
 public:
     enum class State { Empty, Browse, Insert, Edit };
-    enum class Action { None, New, Edit, Save, Cancel, Delete, Exit };
+    enum class Action { None, New, Edit, Save, Cancel, Delete, Exit, History };
     struct Button {
         const char* name;
         QString caption;
@@ -56,6 +56,11 @@ protected:
     // The window takes the record over; deleteQuestion is asked before a row is deleted.
     RegisterWindow(QWidget* owner, TableRecord* record, QString deleteQuestion,
                    const std::vector<Button>& buttons = kStandardButtons);
+
+    // The history of changes of a table that keeps one (its window sits on a floor above): "Histórico" in the
+    // bar before Sair, enabled while a row is shown, opens it for the record's table and the row's key.
+    using HistoryOpener = std::function<void(QWidget* owner, const QString& table, const QVariant& key)>;
+    void offerHistory(HistoryOpener open);
 
     QTabWidget* pages() const { return pages_; }
     QWidget* detailsPage() const { return detailsPage_; }
@@ -109,4 +114,5 @@ private:
     QWidget* listPage_;
     FormBuilder form_;
     QString rowName_ = QStringLiteral("o registro");
+    HistoryOpener history_;
 };

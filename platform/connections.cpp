@@ -5,6 +5,7 @@
 #include "platform/dbservers.h"
 #include "platform/dbtls.h"
 #include "platform/errorwords.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/sqlstatements.h"
 #include "platform/sqltransaction.h"
@@ -13,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QSysInfo>
+#include <QVariant>
 #include <atomic>
 #include <optional>
 
@@ -109,6 +112,19 @@ quint64 linksOpened = 0;
 
 void close(Conn conn);
 
+// Names the program's user and this workstation in the session, where the triggers of the history of changes
+// read them; before the login the user is empty (NULL), as for another program. A link that cannot take it
+// fails on its next statement like any other.
+void sign(QSqlDatabase& db, const QString& alsoSet = {})
+{
+    const QString login = Session::current().loginUsuario;
+    QSqlQuery q(db);
+    q.prepare(alsoSet + "@varnel_usuario = ?, @varnel_estacao = ?");
+    q.addBindValue(login.isEmpty() ? QVariant() : QVariant(login));
+    q.addBindValue(QSysInfo::machineHostName());
+    q.exec();
+}
+
 // The named connection opened with the settings of conn; the index of the server it opened on, or -1 when it
 // was open already.
 int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
@@ -122,7 +138,8 @@ int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
     // On a cluster node, a read waits until the node has applied every write the cluster committed before it:
     // what another connection of the program (or another workstation) reported stored is seen. Servers without
     // a cluster keep their setting.
-    QSqlQuery(db).exec("set session wsrep_sync_wait = if(@@wsrep_on, 1, @@session.wsrep_sync_wait)");
+    // Signed for the history of changes in the same trip.
+    sign(db, "set session wsrep_sync_wait = if(@@wsrep_on, 1, @@session.wsrep_sync_wait), ");
     return at;
 }
 
@@ -192,6 +209,13 @@ void Connections::probe(const DatabaseSettings& settings)
     QSqlDatabase db = DbClient::addConnection(kProbe);
     openOnAny(db, Conn::UniConnection1, settings, 0);
     db.close();
+}
+
+void Connections::signAll()
+{
+    for (const Conn conn : {Conn::UniConnection1, Conn::MySqlDatabase1, Conn::DbRemoto})
+        if (QSqlDatabase::contains(name(conn)))
+            if (QSqlDatabase db = QSqlDatabase::database(name(conn), false); db.isOpen()) sign(db, "set ");
 }
 
 void Connections::discard(Conn conn)

@@ -17,6 +17,9 @@ QSqlDatabase open(Conn conn);
 // Opens and closes a connection of its own with these settings, as the program's connections would open:
 // throws DbError with the same words when it cannot.
 void probe(const DatabaseSettings& settings);
+// Names the logged-in user and the workstation again on the open connections (after a login); a connection
+// opened later names them when it opens.
+void signAll();
 // Marks a connection whose link was lost, so that the next use opens it again.
 void discard(Conn conn);
 void closeAll();

@@ -64,6 +64,7 @@ public:
     QVariant value(const QString& column) const;
     void setValue(const QString& column, const QVariant& value);
     QVariant key() const;
+    const QString& table() const { return table_; }
     // The type the server gives the column.
     QMetaType columnType(const QString& column) const;
 

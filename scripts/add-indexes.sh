@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Adds the program's indexes (the ix_ keys of app/schema/schema.sql) to an existing database that lacks them.
-# Only what is missing is added: an index present under the same name, or over the same columns under any
-# name, is left alone; nothing is dropped; a table or column the database does not have is skipped. Safe to
-# run again. Every argument goes to the mariadb command-line client, so the usual options reach the server:
+# Adds the program's indexes (the ix_ keys of app/schema/schema.sql and history.sql) to an existing database
+# that lacks them. Only what is missing is added: an index present under the same name, or over the same
+# columns under any name, is left alone; nothing is dropped; a table or column the database lacks is skipped.
+# Safe to run again. Every argument goes to the mariadb command-line client, so the usual options reach it:
 #   add-indexes.sh [client options] DATABASE      e.g. add-indexes.sh --host=db.example -u admin -p varnel
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -38,7 +38,7 @@ statements() {
       printf "SELECT CONCAT('\''%s.%s: '\'', CASE WHEN @tbl IS NULL OR @cols < %d THEN '\''skipped, the table or a column is missing'\''", table, name, n
       printf " WHEN @idx > 0 THEN '\''present'\'' ELSE '\''added'\'' END);\n"
     }
-  ' "$SCHEMA/schema.sql"
+  ' "$SCHEMA/schema.sql" "$SCHEMA/history.sql"
 }
 
 statements | mariadb "$@" --batch --skip-column-names

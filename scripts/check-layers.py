@@ -12,6 +12,7 @@ FLOORS = [
     ["platform"],
     ["forms"],
     ["reports"],
+    ["history"],
     ["maps", "tickets", "lookups", "products"],
     ["parties"],
     ["clients", "registers", "finance"],

@@ -2,6 +2,7 @@
 
 #include "forms/formbuilder.h"
 #include "forms/textutils.h"
+#include "history/historywindow.h"
 #include "platform/command.h"
 #include "platform/dberror.h"
 #include "platform/fieldexit.h"
@@ -11,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/record.h"
 #include "platform/recordbindings.h"
+#include "platform/refusal.h"
 #include "platform/session.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -107,10 +109,18 @@ const BarButton kBar[] = {
     {"btnSalvar", "Salvar", &TfrmAberturaChamado::btnSalvarClick, &TicketButtons::salvar},
     {"btnCancelar", "Cancelar", &TfrmAberturaChamado::btnCancelarClick, &TicketButtons::cancelar},
     {"btnExcluir", "Excluir", &TfrmAberturaChamado::btnExcluirClick, &TicketButtons::excluir},
+    {"btnHistorico", "Histórico", &TfrmAberturaChamado::btnHistoricoClick, nullptr},
     {"btnSair", "Sair [ESC]", &TfrmAberturaChamado::btnSairClick, &TicketButtons::sair},
     {"btnEncerrar", "ENCERRAR CHAMADO", &TfrmAberturaChamado::btnEncerrarClick, nullptr},
 };
 }  // namespace
+
+void TfrmAberturaChamado::btnHistoricoClick()
+{
+    if (tblChamado_->state() != TableRecord::State::Browse && tblChamado_->state() != TableRecord::State::Edit)
+        throw Refusal("Grave o chamado antes de ver o seu histórico.");
+    TfrmHistorico::open(this, tblChamado_->table(), tblChamado_->key());
+}
 
 void TfrmAberturaChamado::buildTopBar()
 {

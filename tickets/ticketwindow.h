@@ -33,6 +33,7 @@ public:
     void btnExcluirClick();
     void btnSairClick();
     void btnEncerrarClick();
+    void btnHistoricoClick();
     void btnAssumirClick();
     void btnAtualizaClienteClick();
     void edtCNPJExit();

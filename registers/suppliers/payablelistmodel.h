@@ -12,6 +12,7 @@ public:
     explicit PayableListModel(Kind kind, QObject* parent = nullptr);
 
     void setPayables(QList<Payable> payables);
+    const Payable& payable(int row) const { return payables_.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

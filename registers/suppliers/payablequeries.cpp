@@ -49,12 +49,12 @@ PayableFigures PayableQueries::load(qint64 codfornec)
     const QSqlRecord r = q.record();
     const int quitado = r.indexOf("quitado"), dias = r.indexOf("dias"), venc = r.indexOf("dtvencimento"),
               lanc = r.indexOf("dtlancamento"), pag = r.indexOf("dtpagamento"), valor = r.indexOf("valor"),
-              hist = r.indexOf("historico"), desc = r.indexOf("descricao");
+              hist = r.indexOf("historico"), desc = r.indexOf("descricao"), key = r.indexOf("coddebito");
     while (q.next()) {
         Payable p{q.value(venc).toDate(),  q.value(lanc).toDate(),
                   q.value(pag).toDate(),   q.value(dias).toInt(),
                   Money::fromStored(q.value(valor).toDouble()), q.value(desc).toString(),
-                  q.value(hist).toString()};
+                  q.value(hist).toString(), q.value(key).toLongLong()};
         (q.value(quitado).toInt() == 0 ? f.open : f.paid).append(p);
     }
     return f;

@@ -14,6 +14,7 @@ struct Payable {
     qint64 valor = 0;        // centavos
     QString descricao;       // the management account
     QString historico;
+    qint64 coddebito = 0;    // the installment's key
 };
 
 struct PayableFigures {

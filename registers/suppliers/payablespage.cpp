@@ -1,11 +1,13 @@
 #include "registers/suppliers/payablespage.h"
 
+#include "history/historywindow.h"
 #include "parties/creditsummary.h"
 #include "platform/command.h"
 #include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/money.h"
+#include "platform/refusal.h"
 #include "registers/suppliers/payablelistmodel.h"
 #include "registers/suppliers/supplierreport.h"
 
@@ -65,8 +67,13 @@ SupplierPayablesPage::SupplierPayablesPage(QWidget* parent) : QWidget(parent)
     btnImprimir_->setObjectName("btnImprimir");
     btnImprimir_->setAutoDefault(false);
     btnImprimir_->setEnabled(false);
+    btnHistorico_ = new QPushButton("Histórico da Parcela", this);
+    btnHistorico_->setObjectName("btnHistoricoParcela");
+    btnHistorico_->setAutoDefault(false);
+    btnHistorico_->setEnabled(false);
     auto* printRow = new QHBoxLayout;
     printRow->addStretch();
+    printRow->addWidget(btnHistorico_);
     printRow->addWidget(btnImprimir_);
 
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +81,16 @@ SupplierPayablesPage::SupplierPayablesPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(tabs_, 1);
     layout->addLayout(printRow);
     connect(btnImprimir_, &QPushButton::clicked, this, Command::guarded([this] { btnImprimirClick(); }));
+    connect(btnHistorico_, &QPushButton::clicked, this, Command::guarded([this] { btnHistoricoClick(); }));
+}
+
+void SupplierPayablesPage::btnHistoricoClick()
+{
+    auto* grid = static_cast<DataGrid*>(tabs_->currentWidget());
+    const int row = grid->currentRowIndex();
+    if (row < 0) throw Refusal("Escolha uma parcela na lista.");
+    PayableListModel* model = tabs_->currentIndex() == 0 ? openModel_ : paidModel_;
+    TfrmHistorico::open(this, "contaspagar", model->payable(row).coddebito);
 }
 
 void SupplierPayablesPage::showOpen()
@@ -88,6 +105,7 @@ void SupplierPayablesPage::load(qint64 codfornec, const QString& name)
     name_ = name;
     show(figures_);
     btnImprimir_->setEnabled(true);
+    btnHistorico_->setEnabled(true);
 }
 
 void SupplierPayablesPage::clear()
@@ -97,6 +115,7 @@ void SupplierPayablesPage::clear()
     figures_ = {};
     show(figures_);
     btnImprimir_->setEnabled(false);
+    btnHistorico_->setEnabled(false);
 }
 
 void SupplierPayablesPage::show(const PayableFigures& f)

@@ -26,6 +26,8 @@ public:
     qint64 codfornec() const { return codfornec_; }
 
     void btnImprimirClick();
+    // The history of changes of the installment chosen in the list shown.
+    void btnHistoricoClick();
 
 private:
     void show(const PayableFigures& f);
@@ -38,4 +40,5 @@ private:
     PayableListModel* openModel_;
     PayableListModel* paidModel_;
     QPushButton* btnImprimir_;
+    QPushButton* btnHistorico_;
 };

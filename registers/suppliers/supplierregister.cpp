@@ -3,6 +3,7 @@
 #include "forms/networkwait.h"
 #include "forms/pendingvalue.h"
 #include "forms/searchpanel.h"
+#include "history/historywindow.h"
 #include "lookups/municipalities.h"
 #include "lookups/municipalitylookups.h"
 #include "parties/companydata/empresaconsultar.h"
@@ -82,6 +83,7 @@ TfrmCadastroFornecedores::TfrmCadastroFornecedores(QWidget* owner)
 {
     setObjectName("frmCadastroFornecedores");
     setWindowTitle("Cadastro de Fornecedores");
+    offerHistory(TfrmHistorico::open);
     record()->setObjectName("tblForncedor");
     setRowName("o fornecedor");
     pages()->setTabText(pages()->indexOf(detailsPage()), "Dados");

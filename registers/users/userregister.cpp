@@ -1,6 +1,7 @@
 #include "registers/users/userregister.h"
 
 #include "forms/searchpanel.h"
+#include "history/historywindow.h"
 #include "platform/coderadiogroup.h"
 #include "platform/command.h"
 #include "platform/fieldexit.h"
@@ -85,6 +86,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget* owner)
 {
     setObjectName("frmCadastroUsuario");
     setWindowTitle("Cadastro de Usuários");
+    offerHistory(TfrmHistorico::open);
     button("btnNovo")->setToolTip("Esta opção é para incluir um novo usuário do sistema.");
     button("btnAlterar")->setToolTip("Essa opção serve para alterar um cadastro existente");
     button("btnCancelar")->setToolTip(

@@ -109,6 +109,22 @@ class TestCluster : public QObject {
                               {"11.222.333/0001-81"})
                      .toString(),
                  QString("GRAVADO NO NO UM"));
+        // Its history, written by node one's trigger in the same transaction, came with it; every node has the
+        // triggers.
+        QCOMPARE(cluster
+                     ->scalar(2, kDatabase,
+                              "select group_concat(h.Usuario, ' ', h.Operacao) from historico h, cadcliente c"
+                              " where h.Tabela = 'cadcliente' and h.Chave = c.codcli and c.cnpj = ?",
+                              {"11.222.333/0001-81"})
+                     .toString(),
+                 QString("ADMIN I"));
+        for (int node : {2, 3})
+            QCOMPARE(cluster
+                         ->scalar(node, kDatabase,
+                                  "select count(*) from information_schema.triggers where trigger_schema = database()"
+                                  " and trigger_name like 'historico%'")
+                         .toInt(),
+                     21);
     }
 
     // Node 2 applies the cluster's writes late (its applier waits behind a global read lock): a ticket the

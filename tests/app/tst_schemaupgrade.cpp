@@ -1,7 +1,7 @@
 // City columns hold the longest municipality names whole and a prospect its longest stage, and a database made
 // with the narrower columns is widened by the upgrade command, keeping each column's nullability and default,
 // and unchanged when run again. An old database whose wide client table is MyISAM becomes InnoDB, and its
-// installments get their series columns.
+// installments get their series columns. The history of changes is added, its triggers following the columns.
 #include "platform/sql.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
@@ -123,6 +123,32 @@ private slots:
         db->exec("insert into geocodigos (codcli, endereco, latitude, longitude) values (1, 'RUA A', -23.6, -46.7)");
         upgrade();
         QCOMPARE(db->scalar("select count(*) from geocodigos").toInt(), 2);
+    }
+
+    // A database made before the history of changes gets its table and triggers; a column another program
+    // added since is recorded once the upgrade ran again, and the history already written is kept.
+    void theHistoryIsAddedAndFollowsTheColumns()
+    {
+        const QString triggers = "select count(*) from information_schema.triggers where trigger_schema = database()"
+                                 " and trigger_name like 'historico\\_%'";
+        QCOMPARE(db->scalar(triggers).toInt(), 21);
+        for (const char* t : {"cadcliente", "cadfornec", "cadchamados", "contaspagar", "contasreceber", "cadusuario",
+                              "cadcontagerencial"})
+            for (const char* op : {"i", "a", "e"}) db->exec(QString("drop trigger historico_%1_%2").arg(t, op));
+        db->exec("drop table historico");
+        upgrade();
+        QCOMPARE(db->scalar(triggers).toInt(), 21);
+        db->exec("insert into cadfornec (codfornec, fantasia) values (77, 'GRAFICA')");
+        db->exec("alter table cadfornec add column CodOutroSistema varchar(10)");
+        db->exec("update cadfornec set CodOutroSistema = 'X1' where codfornec = 77");
+        upgrade();
+        db->exec("update cadfornec set CodOutroSistema = 'X2' where codfornec = 77");
+        const QString last = "select Alteracoes from historico where Tabela = 'cadfornec' and Chave = '77'"
+                             " order by CodHistorico desc limit 1";
+        QVERIFY2(db->scalar(last).toString().contains("\"anterior\": \"X1\""), qPrintable(db->scalar(last).toString()));
+        QCOMPARE(db->scalar("select count(*) from historico where Tabela = 'cadfornec' and Chave = '77'").toInt(), 2);
+        db->exec("alter table cadfornec drop column CodOutroSistema");
+        upgrade();
     }
 };
 

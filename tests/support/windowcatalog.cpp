@@ -19,6 +19,7 @@
 #include "finance/payableinstallments.h"
 #include "finance/receivableinstallments.h"
 #include "finance/settlementwindow.h"
+#include "history/historywindow.h"
 #include "lookups/lookups.h"
 #include "maps/directionswindow.h"
 #include "platform/record.h"
@@ -83,6 +84,8 @@ const std::vector<CatalogWindow>& windowCatalog()
         {"TfrmAniversario",
          [](const WindowSample& s) { Windows::open<TfrmAniversario>(&s.main, QString("MARIA APARECIDA DOS SANTOS")); }},
         {"TfrmCadastroUsuario", [](const WindowSample& s) { Windows::open<TfrmCadastroUsuario>(&s.main); }},
+        {"TfrmHistorico",
+         [](const WindowSample& s) { Windows::open<TfrmHistorico>(&s.main, QString("cadcliente"), s.client); }},
         {"TfrmCadastroDeFuncionarios",
          [](const WindowSample& s) { Windows::open<TfrmCadastroDeFuncionarios>(&s.main); }},
         {"TfrmCadastroMoeda", [](const WindowSample& s) { Windows::open<TfrmCadastroMoeda>(&s.main); }},
