@@ -69,6 +69,7 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
         line->addStretch();
         layout->addLayout(line);
         connect(rows_, &QAbstractItemModel::modelReset, this, &SearchPanel::showCount);
+        connect(rows_, &SqlListModel::counted, this, &SearchPanel::showCount);
     }
 }
 
@@ -211,6 +212,8 @@ void SearchPanel::setPicksWithoutRows(bool picks)
 void SearchPanel::showCount()
 {
     const int rows = rows_->totalRows();
+    // A list counted apart shows its count when it comes.
+    if (rows < 0) return count_->clear();
     count_->setText(setup_.countMask.isEmpty() ? QString::number(rows) : Format::number(rows, setup_.countMask));
 }
 

@@ -1,6 +1,10 @@
 #include "platform/listmodel.h"
 
+#include "platform/backgroundquery.h"
+#include "platform/command.h"
+#include "platform/dberror.h"
 #include "platform/format.h"
+#include "platform/keysetpage.h"
 #include "platform/sql.h"
 
 #include <QCollator>
@@ -56,6 +60,7 @@ void SqlListModel::open(Conn conn, const QString& statement, const QVariantList&
     statement_ = statement;
     values_ = values;
     query_ = std::move(q);
+    paged_.reset();
     rows_.clear();
     total_ = query_.size();
     exhausted_ = false;
@@ -68,10 +73,89 @@ void SqlListModel::open(Conn conn, const QString& statement, const QVariantList&
     endResetModel();
 }
 
+void SqlListModel::open(Conn conn, ListQuery query)
+{
+    conn_ = conn;
+    std::vector<QSqlRecord> first = readPage(query, KeysetPage::withKey(query.order, query.key), nullptr);
+    open(conn, std::move(query), std::move(first));
+}
+
+void SqlListModel::open(Conn conn, ListQuery query, std::vector<QSqlRecord> first)
+{
+    conn_ = conn;
+    beginResetModel();
+    statement_.clear();
+    values_.clear();
+    query_ = QSqlQuery();
+    paged_ = std::move(query);
+    total_ = -1;
+    active_ = true;
+    sortColumn_ = -1;
+    exhausted_ = int(first.size()) < pageRows;
+    rows_ = std::move(first);
+    countApart();
+    const QScopedValueRollback announcing(announcing_, true);
+    endResetModel();
+}
+
+void SqlListModel::setCountsApart(bool apart)
+{
+    if (apart == (counter_ != nullptr)) return;
+    delete counter_;
+    counter_ = nullptr;
+    counting_ = 0;
+    if (!apart) return;
+    counter_ = new BackgroundQuery(conn_, this);
+    counter_->onAnswer = [this](const BackgroundQuery::Answer& a) {
+        if (a.request != counting_) return;
+        if (!a.error.isEmpty()) throw DbError(a.error, a.nativeCode);
+        total_ = a.rows.empty() ? 0 : a.rows.front().value(0).toInt();
+        emit counted(total_);
+    };
+}
+
+void SqlListModel::countApart()
+{
+    counting_ = 0;
+    if (!counter_ || !paged_ || exhausted_) return;
+    const PageStatement count = KeysetPage::count(paged_->parts);
+    counting_ = counter_->submit(count.text, count.values);
+}
+
+QList<SortKey> SqlListModel::currentOrder() const
+{
+    if (!paged_) return {};
+    QList<SortKey> order = paged_->order;
+    if (sortColumn_ >= 0) order = {SortKey{columns_[sortColumn_].field, sortOrder_ == Qt::DescendingOrder}};
+    return KeysetPage::withKey(order, paged_->key);
+}
+
+std::vector<QSqlRecord> SqlListModel::readPage(const ListQuery& query, const QList<SortKey>& order,
+                                               const QSqlRecord* after)
+{
+    const PageStatement page = KeysetPage::page(query.parts, order, after ? *after : QSqlRecord(), pageRows);
+    QSqlQuery q = Sql::exec(conn_, page.text, page.values);
+    std::vector<QSqlRecord> rows;
+    rows.reserve(pageRows);
+    while (q.next()) rows.push_back(q.record());
+    return rows;
+}
+
+QString SqlListModel::fullStatement() const
+{
+    return paged_ ? KeysetPage::whole(paged_->parts, currentOrder()).text : QString();
+}
+
+QVariantList SqlListModel::fullValues() const
+{
+    return paged_ ? KeysetPage::whole(paged_->parts, currentOrder()).values : QVariantList();
+}
+
 void SqlListModel::load(std::vector<QSqlRecord> rows)
 {
     beginResetModel();
     query_ = QSqlQuery();
+    paged_.reset();
     statement_.clear();
     values_.clear();
     rows_ = std::move(rows);
@@ -84,7 +168,24 @@ void SqlListModel::load(std::vector<QSqlRecord> rows)
 
 void SqlListModel::refresh()
 {
-    if (active_ && !statement_.isEmpty()) open(conn_, statement_, values_);
+    if (!active_) return;
+    if (paged_) {
+        // From the first page again, in the order the list shows.
+        replaceRows(readPage(*paged_, currentOrder(), nullptr));
+        total_ = -1;
+        countApart();
+    } else if (!statement_.isEmpty()) {
+        open(conn_, statement_, values_);
+    }
+}
+
+void SqlListModel::replaceRows(std::vector<QSqlRecord> rows)
+{
+    beginResetModel();
+    exhausted_ = int(rows.size()) < pageRows;
+    rows_ = std::move(rows);
+    const QScopedValueRollback announcing(announcing_, true);
+    endResetModel();
 }
 
 void SqlListModel::close()
@@ -92,6 +193,8 @@ void SqlListModel::close()
     beginResetModel();
     rows_.clear();
     query_ = QSqlQuery();
+    paged_.reset();
+    counting_ = 0;
     active_ = false;
     exhausted_ = true;
     total_ = 0;
@@ -110,6 +213,16 @@ QVariant SqlListModel::value(int r, const QString& field) const
 
 int SqlListModel::totalRows() const
 {
+    if (paged_ && total_ < 0) {
+        if (exhausted_) {
+            total_ = int(rows_.size());
+        } else if (counter_) {
+            return -1;
+        } else {
+            const PageStatement count = KeysetPage::count(paged_->parts);
+            total_ = Sql::scalar(conn_, count.text, count.values).toInt();
+        }
+    }
     return total_ >= 0 ? total_ : int(rows_.size());
 }
 
@@ -118,7 +231,7 @@ int SqlListModel::find(const QString& field, const QVariant& value)
     for (int r = 0;; ++r) {
         if (r >= int(rows_.size())) {
             if (!canFetchMore({})) return -1;
-            fetchMore({});
+            appendNext();
             if (r >= int(rows_.size())) return -1;
         }
         if (rows_[r].value(field) == value) return r;
@@ -199,7 +312,20 @@ std::vector<QSqlRecord> SqlListModel::readBatch()
 void SqlListModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent)) return;
-    std::vector<QSqlRecord> batch = readBatch();
+    // Asked by a scrolling grid: a refused page shows the error box and ends the list where it is (a new
+    // search or a title click starts it again).
+    if (!Command::run([this] { appendNext(); })) exhausted_ = true;
+}
+
+void SqlListModel::appendNext()
+{
+    std::vector<QSqlRecord> batch;
+    if (paged_) {
+        batch = readPage(*paged_, currentOrder(), rows_.empty() ? nullptr : &rows_.back());
+        if (int(batch.size()) < pageRows) exhausted_ = true;
+    } else {
+        batch = readBatch();
+    }
     if (batch.empty()) return;
     const int first = int(rows_.size());
     const QScopedValueRollback announcing(announcing_, true);
@@ -210,12 +336,28 @@ void SqlListModel::fetchMore(const QModelIndex& parent)
 
 void SqlListModel::fetchAll()
 {
-    while (canFetchMore({})) fetchMore({});
+    while (canFetchMore({})) appendNext();
+}
+
+void SqlListModel::sortOnTheServer(int column, Qt::SortOrder order)
+{
+    const int oldColumn = sortColumn_;
+    const Qt::SortOrder oldOrder = sortOrder_;
+    sortColumn_ = column;
+    sortOrder_ = order;
+    try {
+        replaceRows(readPage(*paged_, currentOrder(), nullptr));
+    } catch (...) {
+        sortColumn_ = oldColumn;
+        sortOrder_ = oldOrder;
+        throw;
+    }
 }
 
 void SqlListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns_.size()) return;
+    if (paged_) return sortOnTheServer(column, order);
     fetchAll();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The rows are sorted through a permutation, so that the grid's current row and selection (persistent
