@@ -100,24 +100,24 @@ void SqlListModel::open(Conn conn, ListQuery query, std::vector<QSqlRecord> firs
 
 void SqlListModel::setCountsApart(bool apart)
 {
-    if (apart == (counter_ != nullptr)) return;
-    delete counter_;
-    counter_ = nullptr;
-    counting_ = 0;
-    if (!apart) return;
-    counter_ = new BackgroundQuery(conn_, this);
-    counter_->onAnswer = [this](const BackgroundQuery::Answer& a) {
-        if (a.request != counting_) return;
-        if (!a.error.isEmpty()) throw DbError(a.error, a.nativeCode);
-        total_ = a.rows.empty() ? 0 : a.rows.front().value(0).toInt();
-        emit counted(total_);
-    };
+    countsApart_ = apart;
 }
 
 void SqlListModel::countApart()
 {
     counting_ = 0;
-    if (!counter_ || !paged_ || exhausted_) return;
+    if (!countsApart_ || !paged_ || exhausted_) return;
+    // Made when first wanted: its thread and connection cost nothing to the lists that never count apart.
+    if (!counter_ || counter_->like() != conn_) {
+        delete counter_;
+        counter_ = new BackgroundQuery(conn_, this);
+        counter_->onAnswer = [this](const BackgroundQuery::Answer& a) {
+            if (a.request != counting_) return;
+            if (!a.error.isEmpty()) throw DbError(a.error, a.nativeCode);
+            total_ = a.rows.empty() ? 0 : a.rows.front().value(0).toInt();
+            emit counted(total_);
+        };
+    }
     const PageStatement count = KeysetPage::count(paged_->parts);
     counting_ = counter_->submit(count.text, count.values);
 }
@@ -171,8 +171,9 @@ void SqlListModel::refresh()
     if (!active_) return;
     if (paged_) {
         // From the first page again, in the order the list shows.
-        replaceRows(readPage(*paged_, currentOrder(), nullptr));
+        std::vector<QSqlRecord> first = readPage(*paged_, currentOrder(), nullptr);
         total_ = -1;
+        replaceRows(std::move(first));
         countApart();
     } else if (!statement_.isEmpty()) {
         open(conn_, statement_, values_);
@@ -216,7 +217,7 @@ int SqlListModel::totalRows() const
     if (paged_ && total_ < 0) {
         if (exhausted_) {
             total_ = int(rows_.size());
-        } else if (counter_) {
+        } else if (countsApart_) {
             return -1;
         } else {
             const PageStatement count = KeysetPage::count(paged_->parts);

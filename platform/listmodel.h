@@ -133,6 +133,7 @@ private:
     bool announcing_ = false;  // a reset or an insertion is being announced
     mutable int total_ = 0;  // -1: not counted yet
     std::optional<ListQuery> paged_;
+    bool countsApart_ = false;
     BackgroundQuery* counter_ = nullptr;
     quint64 counting_ = 0;  // the count request of the list shown
     Conn conn_ = Conn::UniConnection1;

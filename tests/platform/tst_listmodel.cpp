@@ -150,6 +150,23 @@ private slots:
         db->exec("delete from paginas where codigo > 9000");
     }
 
+    // Counted apart, the first page is there before the count; the count comes on its own connection, and a
+    // list shorter than a page is counted from its rows at once.
+    void pagedListCountedApart()
+    {
+        SqlListModel list(pageColumns());
+        list.setCountsApart(true);
+        QSignalSpy counted(&list, &SqlListModel::counted);
+        list.open(Conn::UniConnection1, pagesQuery());
+        QCOMPARE(list.rowCount(), SqlListModel::pageRows);
+        QVERIFY(counted.wait(10000));
+        QCOMPARE(counted.first().first().toInt(), 700);
+        QCOMPARE(list.totalRows(), 700);
+        list.open(Conn::UniConnection1, ListQuery{{{"select codigo, nome, grupo, data from paginas where codigo < ?", {4}}},
+                                                  {{"nome"}}, {"codigo"}});
+        QCOMPARE(list.totalRows(), 3);
+    }
+
     // The whole list in its order streams for an export, from the server, not from the pages read.
     void pagedListsWholeStatementKeepsTheTitleClickedOrder()
     {
