@@ -70,9 +70,11 @@ QString Statement::statement() const
 
 Statement build(const Search& search)
 {
-    // Section and brand are keys of their tables, so each product comes once without grouping.
+    // Section and brand are keys of their tables, so each product comes once without grouping. The products
+    // are read first (straight_join), in the description's index order, so that a page stops early; the small
+    // section table read first would sort every product found in a temporary table.
     Statement s;
-    s.from = "from cadprod join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+    s.from = "from cadprod straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
              " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
     const Compared compared = comparedIn(search.mode);
     const auto ranges = search.mode == Mode::CodInterno ? codeRanges(search.text) : decltype(codeRanges({})){};

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(ProductQuery::Search)
 Q_DECLARE_METATYPE(PhotoPath::Status)
 
 namespace {
-const QString kHead = "from cadprod join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+const QString kHead = "from cadprod straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
                       " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
 const QString kFixed = " and cadprod.excluido = ? and cadprod.materiaprima = ? and cadprod.TabPreco = ?"
                        " and cadprod.descricao is not null";
