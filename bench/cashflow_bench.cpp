@@ -1,13 +1,15 @@
 // Times the cash-flow window on the large database (1,000,000 receivables, 200,000 payables over five years):
 // the search of a month and of a year (statement, totals and series) against the original statements run bare
 // (the union, the four totals and the two series, rows fetched), and the calendar's month moves against the
-// same grouped statement run bare and against the original way of two statements for every day.
+// same grouped statement run bare and against the original way of two statements for every day; the statement's
+// first page and its totals beside the original union read whole.
 #include "bench/benchsupport.h"
 #include "bench/cashflowreference.h"
 #include "finance/cashflowcalendarpage.h"
 #include "finance/cashflowqueries.h"
 #include "finance/cashflowwindow.h"
 #include "platform/application.h"
+#include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
 
@@ -80,6 +82,23 @@ int main(int argc, char** argv)
             {"calendar, two month moves (grouped bare)", moves, groupedBare},
             {"calendar, two month moves (per-day way)", moves, perDayMoves}},
            args.local, args.wan, args.controlPort);
+    // The statement by pages: its first rows, then its totals and series, beside the original union read whole.
+    const auto listOf = [](const QDate& first, const QDate& last) {
+        return FirstRows{nullptr, pagedList(Conn::UniConnection1, CashFlowQueries::list({first, last, false})),
+                         [first, last] {
+                             const CashFlowPeriod p{first, last, false};
+                             CashFlowQueries::totals(Conn::UniConnection1, p);
+                             CashFlowQueries::series(Conn::UniConnection1, p);
+                         },
+                         [first, last] {
+                             drain(CashFlowReference::statement(false),
+                                   CashFlowReference::windowValues(first, last, 4));
+                         }};
+    };
+    FirstRows monthList = listOf(month, monthEnd), yearList = listOf(year, yearEnd);
+    monthList.name = "cash flow, a month";
+    yearList.name = "cash flow, a year";
+    firstRowsLines({monthList, yearList}, args.local, args.wan, args.controlPort);
     Windows::setDriver({});
     return 0;
 }

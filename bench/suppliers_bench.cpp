@@ -20,7 +20,8 @@ using Bench::drain;
 Bench::Action listSearch(const char* name, SearchPanel* panel, int filter, const QString& text)
 {
     const SearchStatement statement = TfrmCadastroFornecedores::listStatement(text, filter);
-    return {name, [=] { panel->run(statement); }, [=] { drain(panel->selectOf(statement), statement.values); }};
+    return {name, [=] { panel->run(statement); },
+            [=] { drain(panel->selectOf({statement.orderedFrom()}), statement.values); }};
 }
 }  // namespace
 
@@ -61,5 +62,9 @@ int main(int argc, char** argv)
          }},
     };
     Bench::runAll(actions, args.local, args.wan, args.controlPort);
+    const SearchStatement opening = TfrmCadastroFornecedores::listStatement("", 0);
+    Bench::firstRowsLines({{"suppliers opening", [&] { list->run(opening); }, {},
+                            [&] { drain(list->selectOf({opening.orderedFrom()}), opening.values); }}},
+                          args.local, args.wan, args.controlPort);
     return 0;
 }
