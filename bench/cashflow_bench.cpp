@@ -2,7 +2,8 @@
 // the search of a month and of a year (statement, totals and series) against the original statements run bare
 // (the union, the four totals and the two series, rows fetched), and the calendar's month moves against the
 // same grouped statement run bare and against the original way of two statements for every day; the statement's
-// first page and its totals beside the original union read whole.
+// first page and its totals beside the original union read whole, and what its rows cost in memory once the
+// year is scrolled to its end.
 #include "bench/benchsupport.h"
 #include "bench/cashflowreference.h"
 #include "finance/cashflowcalendarpage.h"
@@ -14,6 +15,7 @@
 #include "platform/windows.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <cstdio>
 
 using namespace Bench;
@@ -26,6 +28,32 @@ void bareSearch(const QDate& first, const QDate& last)
     CashFlowReference::totals(Conn::UniConnection1, first, last, false);
     CashFlowReference::receiptsSeries(Conn::UniConnection1, first, last, false);
     CashFlowReference::expensesSeries(Conn::UniConnection1, first, last, false);
+}
+
+// The program's resident size, in bytes.
+qint64 residentSize()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// What the resident size grows by when the year's statement is scrolled to its end, beside the rows' own
+// size (a date, a number and an amount of 8 bytes each, the history's characters, the type's one).
+void memoryAfterTheYear(const ListQuery& year)
+{
+    const qint64 before = residentSize();
+    SqlListModel list({});
+    list.open(Conn::UniConnection1, year);
+    list.fetchAll();
+    const qint64 grown = residentSize() - before;
+    qint64 own = 0;
+    for (int r = 0; r < list.rowCount(); ++r) own += 8 + 8 + 8 + 1 + list.value(r, "historico").toString().toUtf8().size();
+    std::printf("memory: the year's statement scrolled to its end (%d rows): resident size +%.1f MB, the rows' own "
+                "%.1f MB, %.2f x\n",
+                list.rowCount(), grown / 1e6, own / 1e6, own > 0 ? double(grown) / double(own) : 0);
 }
 
 // The original calendar: two statements for every day of the month.
@@ -99,6 +127,7 @@ int main(int argc, char** argv)
     monthList.name = "cash flow, a month";
     yearList.name = "cash flow, a year";
     firstRowsLines({monthList, yearList}, args.local, args.wan, args.controlPort);
+    memoryAfterTheYear(CashFlowQueries::list({year, yearEnd, false}));
     Windows::setDriver({});
     return 0;
 }
