@@ -67,8 +67,7 @@ void SqlListModel::open(Conn conn, const QString& statement, const QVariantList&
     active_ = true;
     sortColumn_ = -1;
     // The first rows come with the reset.
-    std::vector<QSqlRecord> first = readBatch();
-    std::move(first.begin(), first.end(), std::back_inserter(rows_));
+    for (const QSqlRecord& r : readBatch()) rows_.push_back(r);
     const QScopedValueRollback announcing(announcing_, true);
     endResetModel();
 }
@@ -92,7 +91,8 @@ void SqlListModel::open(Conn conn, ListQuery query, std::vector<QSqlRecord> firs
     active_ = true;
     sortColumn_ = -1;
     exhausted_ = int(first.size()) < pageRows;
-    rows_ = std::move(first);
+    rows_.clear();
+    for (const QSqlRecord& r : first) rows_.push_back(r);
     countApart();
     const QScopedValueRollback announcing(announcing_, true);
     endResetModel();
@@ -158,7 +158,8 @@ void SqlListModel::load(std::vector<QSqlRecord> rows)
     paged_.reset();
     statement_.clear();
     values_.clear();
-    rows_ = std::move(rows);
+    rows_.clear();
+    for (const QSqlRecord& r : rows) rows_.push_back(r);
     total_ = int(rows_.size());
     exhausted_ = true;
     active_ = true;
@@ -184,7 +185,8 @@ void SqlListModel::replaceRows(std::vector<QSqlRecord> rows)
 {
     beginResetModel();
     exhausted_ = int(rows.size()) < pageRows;
-    rows_ = std::move(rows);
+    rows_.clear();
+    for (const QSqlRecord& r : rows) rows_.push_back(r);
     const QScopedValueRollback announcing(announcing_, true);
     endResetModel();
 }
@@ -235,7 +237,7 @@ int SqlListModel::find(const QString& field, const QVariant& value)
             appendNext();
             if (r >= int(rows_.size())) return -1;
         }
-        if (rows_[r].value(field) == value) return r;
+        if (rows_.value(r, field) == value) return r;
     }
 }
 
@@ -253,25 +255,27 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     const ListColumn& column = columns_[index.column()];
-    const QSqlRecord& r = rows_[index.row()];
+    const int row = index.row();
+    // The whole record only for the row rules; a cell reads its own value.
+    const auto record = [&] { return rows_[row]; };
     switch (role) {
-        case Qt::DisplayRole: return Format::display(r.value(column.field), column.mask);
-        case Qt::EditRole: return r.value(column.field);
+        case Qt::DisplayRole: return Format::display(rows_.value(row, column.field), column.mask);
+        case Qt::EditRole: return rows_.value(row, column.field);
         case Qt::TextAlignmentRole: {
             if (column.align != Qt::Alignment{}) return QVariant::fromValue(column.align | Qt::AlignVCenter);
             // Amounts and other numbers line up on their right.
-            const QVariant v = r.value(column.field);
+            const QVariant v = rows_.value(row, column.field);
             const bool number = isNumber(v.metaType()) || (!column.mask.isEmpty() && v.canConvert<double>());
             return number ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
         }
         case Qt::BackgroundRole: {
             if (rowColour_)
-                if (auto c = rowColour_(r)) return *c;
+                if (auto c = rowColour_(record())) return *c;
             if (column.background.isValid()) return column.background;
             return {};
         }
         case Qt::FontRole:
-            if (rowBold_ && rowBold_(r)) {
+            if (rowBold_ && rowBold_(record())) {
                 QFont bold;
                 bold.setBold(true);
                 return bold;
@@ -279,8 +283,8 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
             return {};
         case Qt::ForegroundRole:
             if (textColour_)
-                if (auto c = textColour_(r)) return *c;
-            if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
+                if (auto c = textColour_(record())) return *c;
+            if (rowColour_ && rowColour_(record())) return QColor(Qt::black);
             return {};
         default: return {};
     }
@@ -322,7 +326,8 @@ void SqlListModel::appendNext()
 {
     std::vector<QSqlRecord> batch;
     if (paged_) {
-        batch = readPage(*paged_, currentOrder(), rows_.empty() ? nullptr : &rows_.back());
+        const QSqlRecord last = rows_.empty() ? QSqlRecord() : rows_.back();
+        batch = readPage(*paged_, currentOrder(), rows_.empty() ? nullptr : &last);
         if (int(batch.size()) < pageRows) exhausted_ = true;
     } else {
         batch = readBatch();
@@ -331,7 +336,7 @@ void SqlListModel::appendNext()
     const int first = int(rows_.size());
     const QScopedValueRollback announcing(announcing_, true);
     beginInsertRows({}, first, first + int(batch.size()) - 1);
-    std::move(batch.begin(), batch.end(), std::back_inserter(rows_));
+    for (const QSqlRecord& r : batch) rows_.push_back(r);
     endInsertRows();
 }
 
@@ -366,7 +371,7 @@ void SqlListModel::sort(int column, Qt::SortOrder order)
     const QString field = columns_[column].field;
     std::vector<QVariant> keys;
     keys.reserve(rows_.size());
-    for (const QSqlRecord& r : rows_) keys.push_back(r.value(field));
+    for (int r = 0; r < rows_.size(); ++r) keys.push_back(rows_.value(r, field));
     std::vector<int> sortedFrom(rows_.size());
     std::iota(sortedFrom.begin(), sortedFrom.end(), 0);
     QCollator collator;
@@ -375,11 +380,10 @@ void SqlListModel::sort(int column, Qt::SortOrder order)
         const int c = compareValues(keys[a], keys[b], collator);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
-    std::vector<QSqlRecord> sorted;
-    sorted.reserve(rows_.size());
+    ListRows sorted;
     std::vector<int> newRow(rows_.size());
     for (int i = 0; i < int(sortedFrom.size()); ++i) {
-        sorted.push_back(std::move(rows_[sortedFrom[i]]));
+        sorted.push_back(rows_[sortedFrom[i]]);
         newRow[sortedFrom[i]] = i;
     }
     rows_ = std::move(sorted);

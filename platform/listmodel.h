@@ -14,6 +14,7 @@
 // A list opened on a plain statement (a list small by nature) holds every row and sorts them itself.
 #include "platform/connections.h"
 #include "platform/dataset.h"
+#include "platform/listrows.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -126,7 +127,7 @@ private:
     void countApart();
 
     QList<ListColumn> columns_;
-    std::vector<QSqlRecord> rows_;
+    ListRows rows_;
     QSqlQuery query_;
     bool active_ = false;
     bool exhausted_ = true;

@@ -167,6 +167,33 @@ private slots:
         QCOMPARE(list.totalRows(), 3);
     }
 
+    // Rows are kept by column in their own types: every value, and every NULL, comes back as the statement
+    // gave it, in a list read whole and in one read by pages.
+    void valuesComeBackAsTheStatementGaveThem()
+    {
+        db->exec("create table tipos (codigo int primary key, grande bigint, real_ double, valor decimal(12,2),"
+                 " dia date, momento datetime, hora time, nome varchar(40), curto char(2))");
+        db->exec("insert into tipos values (1, 9007199254740993, -1.25, 1234.56, '2026-02-28', '2026-02-28 13:45:10',"
+                 " '08:30:00', 'Conceição ÁÉ', 'SP'), (2, null, null, null, null, null, null, null, null),"
+                 " (3, -5, 0, 0, '1999-12-31', '1999-12-31 23:59:59', '00:00:00', '', '')");
+        const QString select = "select codigo, grande, real_, valor, dia, momento, hora, nome, curto from tipos";
+        SqlListModel whole(pageColumns()), paged(pageColumns());
+        whole.open(Conn::UniConnection1, select + " order by codigo");
+        paged.open(Conn::UniConnection1, ListQuery{{{select}}, {}, {"codigo"}});
+        QSqlQuery q = Sql::exec(Conn::UniConnection1, select + " order by codigo");
+        for (int r = 0; q.next(); ++r)
+            for (SqlListModel* list : {&whole, &paged}) {
+                const QSqlRecord kept = list->row(r);
+                QCOMPARE(kept.count(), q.record().count());
+                for (int f = 0; f < kept.count(); ++f) {
+                    QCOMPARE(kept.value(f).isNull(), q.value(f).isNull());
+                    QCOMPARE(kept.value(f), q.value(f));
+                    QCOMPARE(kept.value(f).metaType(), q.value(f).metaType());
+                }
+            }
+        db->exec("drop table tipos");
+    }
+
     // The whole list in its order streams for an export, from the server, not from the pages read.
     void pagedListsWholeStatementKeepsTheTitleClickedOrder()
     {
