@@ -21,6 +21,8 @@
 namespace {
 // The grid's columns; the list reads no more than it shows.
 const QString kListColumns = "codcli, cnpj, cliente, fantasia, tel1, tel2, tel3, cidade, uf, bairro, endereco, numero, cep";
+const QString kSearchFrom =
+    " from cadcliente where (cliente like ? or cnpj like ? or fantasia like ?) and Ativo = 'S'";
 const QString kPhoneMask = "!\\(99\\)00000-0000;1;_";
 
 QLineEdit* panelField(QFormLayout* form, const QString& caption, const QString& name, bool editable)
@@ -164,14 +166,17 @@ void ClientQuickSearch::buildCorrectionPanel()
 
 QString ClientQuickSearch::searchStatement()
 {
-    return "select " + kListColumns +
-           " from cadcliente where (cliente like ? or cnpj like ? or fantasia like ?) and Ativo = 'S' order by cliente";
+    return "select " + kListColumns + kSearchFrom + " order by cliente, codcli";
 }
 
 void ClientQuickSearch::search(const QString& text)
 {
     const QString pattern = '%' + text + '%';
-    qryClientes_->open(Conn::UniConnection1, searchStatement(), {pattern, pattern, pattern});
+    // By pages, in the names' order (the active clients' name index).
+    qryClientes_->open(Conn::UniConnection1,
+                       ListQuery{{{"select " + kListColumns + kSearchFrom, {pattern, pattern, pattern}}},
+                                 {{"cliente"}},
+                                 {"codcli"}});
 }
 
 QString ClientQuickSearch::allStatement()
@@ -181,7 +186,8 @@ QString ClientQuickSearch::allStatement()
 
 void ClientQuickSearch::showAll()
 {
-    qryClientes_->open(Conn::UniConnection1, allStatement());
+    // By pages in the key's order, the order the table is stored in.
+    qryClientes_->open(Conn::UniConnection1, ListQuery{{{allStatement()}}, {}, {"codcli"}});
 }
 
 QVariant ClientQuickSearch::selectedClient() const

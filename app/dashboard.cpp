@@ -198,7 +198,7 @@ void TicketDashboard::btnAtualizarClick()
 {
     if (Timer1->isActive()) Timer1->start();  // restarted, never started before the login
     qrySintetico_->open(Conn::UniConnection1, DashboardQueries::allSummary());
-    openList(DashboardQueries::allList(), {});
+    openList(DashboardQueries::allRows(), {});
     refreshCounters();
 }
 
@@ -206,16 +206,16 @@ void TicketDashboard::btnMeusChamadosClick()
 {
     const QString user = Session::current().codUsuario;
     qrySintetico_->open(Conn::UniConnection1, DashboardQueries::mineSummary(), {user, user});
-    openList(DashboardQueries::mineList(), {user, user});
+    openList(DashboardQueries::mineRows(), {user, user});
     refreshCounters();
 }
 
-void TicketDashboard::openList(const QString& statement, const QVariantList& values)
+void TicketDashboard::openList(const QString& rows, const QVariantList& values)
 {
     // The order the user chose by a title click outlives the reload.
     const int column = qryChamados_->sortColumn();
     const Qt::SortOrder order = qryChamados_->sortOrder();
-    qryChamados_->open(Conn::UniConnection1, statement, values);
+    qryChamados_->open(Conn::UniConnection1, ListQuery{{{rows, values}}, {{"DtPrevisao"}}, {"codchamado"}});
     if (column < 0) return;
     qryChamados_->sort(column, order);
     if (qryChamados_->rowCount() > 0) DBGrid2->setCurrentIndex(qryChamados_->index(0, 0));

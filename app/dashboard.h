@@ -46,7 +46,7 @@ public:
 private:
     void buildHeader(class QVBoxLayout* page);
     void showDetails();
-    void openList(const QString& statement, const QVariantList& values);
+    void openList(const QString& rows, const QVariantList& values);
 
     QLabel* lblAtraso;
     QLabel* lblHoje;

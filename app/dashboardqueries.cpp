@@ -35,6 +35,18 @@ QString DashboardQueries::allList()
     return kListColumns + kOpenJoined + " order by DtPrevisao";
 }
 
+QString DashboardQueries::allRows()
+{
+    return kListColumns + kOpenJoined;
+}
+
+QString DashboardQueries::mineRows()
+{
+    // The union's rows as one select: a ticket is listed once whether the user is its responsible, its
+    // technician or both.
+    return kListColumns + kOpenJoined + " and (CadChamados.codresponsavel = ? or CadChamados.codtecnico = ?)";
+}
+
 QString DashboardQueries::mineSummary()
 {
     // A union: a type whose two counts are equal is listed once, with different counts twice.

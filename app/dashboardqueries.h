@@ -9,6 +9,10 @@ namespace DashboardQueries {
 QString counters(bool master);
 QString allSummary();
 QString allList();
+// The lists' rows without their order, for a list read by pages (ordered by DtPrevisao, then codchamado);
+// mine binds the user twice.
+QString allRows();
+QString mineRows();
 // The tickets where the user (bound twice) is responsible or technician.
 QString mineSummary();
 QString mineList();

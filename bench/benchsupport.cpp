@@ -1,6 +1,7 @@
 #include "bench/benchsupport.h"
 
 #include "platform/connections.h"
+#include "platform/listmodel.h"
 #include "platform/settings.h"
 #include "platform/sql.h"
 
@@ -124,5 +125,39 @@ void Bench::runAll(const std::vector<Action>& actions, const QString& local, con
                     localTimes[i].second, qPrintable(shown(wanMs)), wanBareMs, again.statements,
                     qPrintable(QString("%1/%2").arg(first.prepares).arg(again.prepares)),
                     qPrintable(QString("%1/%2").arg(first.roundTrips).arg(again.roundTrips)));
+    }
+}
+
+Bench::Work Bench::pagedList(Conn conn, const ListQuery& query)
+{
+    return [conn, query] {
+        static SqlListModel* list = nullptr;
+        delete list;
+        list = new SqlListModel({});
+        list->open(conn, query);
+    };
+}
+
+void Bench::firstRowsLines(const std::vector<FirstRows>& lists, const QString& local, const QString& wan,
+                           quint16 controlPort)
+{
+    const auto line = [](const char* title, const FirstRows& l, int rounds, const QString& tail) {
+        const double first = bestOf(rounds, l.firstRows);
+        const double totals = l.totals ? bestOf(rounds, l.totals) : 0;
+        const double bare = bestOf(rounds, l.bare);
+        std::printf("%s: %s: %.1f ms, totals %s ms, bare full read %.1f ms, %.2f x%s\n", title, l.name, first,
+                    l.totals ? qPrintable(QString::number(totals, 'f', 1)) : "-", bare, bare > 0 ? first / bare : 0,
+                    qPrintable(tail));
+    };
+    if (!local.isEmpty()) Settings::useFile(local);
+    for (const FirstRows& l : lists) line("first rows", l, kRounds, {});
+    if (wan.isEmpty()) return;
+    CostMeter meter(local, controlPort);
+    Settings::useFile(wan);
+    openLinks();
+    for (const FirstRows& l : lists) {
+        meter.measure(l.firstRows);  // the statements prepared once
+        const Costs again = meter.measure(l.firstRows);
+        line("first rows over WAN", l, kWanRounds, QString(", round trips %1").arg(again.roundTrips));
     }
 }

@@ -1,12 +1,16 @@
 #pragma once
 // What the benchmarks share: best-of timing, draining a statement as a bare run does, and the cost meter that
 // counts an action's statements, prepares (the server's counters) and round trips (the delaying proxy's).
+#include "platform/connections.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTcpSocket>
 #include <QVariantList>
 #include <functional>
 #include <vector>
+
+struct ListQuery;
 
 namespace Bench {
 constexpr int kRounds = 5;
@@ -54,6 +58,21 @@ private:
     QTcpSocket control_;
     long long ownStatements_ = 0;
 };
+
+// A list read by pages: the time to its first rows, to its totals (count, sums) and, beside them, today's bare
+// full read of the same list.
+struct FirstRows {
+    const char* name;
+    Work firstRows;
+    Work totals;  // none: the list has no totals of its own
+    Work bare;
+};
+// Opens a paged list as a window does, its first page read; the model lives until the next call.
+Work pagedList(Conn conn, const ListQuery& query);
+// Prints, for each, "first rows: ACTION: F ms, totals T ms, bare full read B ms, R x" (R = F / B) locally, and
+// with a WAN settings file "first rows over WAN: ..., round trips N" through the delaying proxy.
+void firstRowsLines(const std::vector<FirstRows>& lists, const QString& local, const QString& wan,
+                    quint16 controlPort);
 
 // Times every action locally (window and bare); with a WAN settings file and the proxy's control port, also
 // through the proxy, with statements, prepares and round trips on the first run and again. Prints the table.

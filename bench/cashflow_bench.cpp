@@ -1,17 +1,21 @@
 // Times the cash-flow window on the large database (1,000,000 receivables, 200,000 payables over five years):
 // the search of a month and of a year (statement, totals and series) against the original statements run bare
 // (the union, the four totals and the two series, rows fetched), and the calendar's month moves against the
-// same grouped statement run bare and against the original way of two statements for every day.
+// same grouped statement run bare and against the original way of two statements for every day; the statement's
+// first page and its totals beside the original union read whole, and what its rows cost in memory once the
+// year is scrolled to its end.
 #include "bench/benchsupport.h"
 #include "bench/cashflowreference.h"
 #include "finance/cashflowcalendarpage.h"
 #include "finance/cashflowqueries.h"
 #include "finance/cashflowwindow.h"
 #include "platform/application.h"
+#include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <cstdio>
 
 using namespace Bench;
@@ -24,6 +28,32 @@ void bareSearch(const QDate& first, const QDate& last)
     CashFlowReference::totals(Conn::UniConnection1, first, last, false);
     CashFlowReference::receiptsSeries(Conn::UniConnection1, first, last, false);
     CashFlowReference::expensesSeries(Conn::UniConnection1, first, last, false);
+}
+
+// The program's resident size, in bytes.
+qint64 residentSize()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// What the resident size grows by when the year's statement is scrolled to its end, beside the rows' own
+// size (a date, a number and an amount of 8 bytes each, the history's characters, the type's one).
+void memoryAfterTheYear(const ListQuery& year)
+{
+    const qint64 before = residentSize();
+    SqlListModel list({});
+    list.open(Conn::UniConnection1, year);
+    list.fetchAll();
+    const qint64 grown = residentSize() - before;
+    qint64 own = 0;
+    for (int r = 0; r < list.rowCount(); ++r) own += 8 + 8 + 8 + 1 + list.value(r, "historico").toString().toUtf8().size();
+    std::printf("memory: the year's statement scrolled to its end (%d rows): resident size +%.1f MB, the rows' own "
+                "%.1f MB, %.2f x\n",
+                list.rowCount(), grown / 1e6, own / 1e6, own > 0 ? double(grown) / double(own) : 0);
 }
 
 // The original calendar: two statements for every day of the month.
@@ -80,6 +110,24 @@ int main(int argc, char** argv)
             {"calendar, two month moves (grouped bare)", moves, groupedBare},
             {"calendar, two month moves (per-day way)", moves, perDayMoves}},
            args.local, args.wan, args.controlPort);
+    // The statement by pages: its first rows, then its totals and series, beside the original union read whole.
+    const auto listOf = [](const QDate& first, const QDate& last) {
+        return FirstRows{nullptr, pagedList(Conn::UniConnection1, CashFlowQueries::list({first, last, false})),
+                         [first, last] {
+                             const CashFlowPeriod p{first, last, false};
+                             CashFlowQueries::totals(Conn::UniConnection1, p);
+                             CashFlowQueries::series(Conn::UniConnection1, p);
+                         },
+                         [first, last] {
+                             drain(CashFlowReference::statement(false),
+                                   CashFlowReference::windowValues(first, last, 4));
+                         }};
+    };
+    FirstRows monthList = listOf(month, monthEnd), yearList = listOf(year, yearEnd);
+    monthList.name = "cash flow, a month";
+    yearList.name = "cash flow, a year";
+    firstRowsLines({monthList, yearList}, args.local, args.wan, args.controlPort);
+    memoryAfterTheYear(CashFlowQueries::list({year, yearEnd, false}));
     Windows::setDriver({});
     return 0;
 }

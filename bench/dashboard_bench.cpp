@@ -9,6 +9,7 @@
 #include "app/dashboardqueries.h"
 #include "bench/benchsupport.h"
 #include "platform/application.h"
+#include "platform/listmodel.h"
 #include "platform/session.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
@@ -107,5 +108,13 @@ int main(int argc, char** argv)
     };
 
     Bench::runAll(actions, args.local, args.wan, args.controlPort);
+    // The dashboard's list and the client list by pages: the first page beside the whole list read bare.
+    Bench::firstRowsLines(
+        {{"dashboard, all tickets",
+          Bench::pagedList(Conn::UniConnection1, ListQuery{{{DashboardQueries::allRows()}}, {{"DtPrevisao"}}, {"codchamado"}}),
+          [] { drain(DashboardQueries::counters(true)); }, [] { drain(DashboardQueries::allList()); }},
+         {"client list at start-up", [&] { clients.showAll(); }, {},
+          [] { drain(ClientQuickSearch::allStatement()); }}},
+        args.local, args.wan, args.controlPort);
     return 0;
 }

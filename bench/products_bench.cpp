@@ -2,9 +2,12 @@
 // in each mode, the available-vehicle and brand filters, each through the window (its background search, from
 // the key to the rows in the grid) beside the same statement run bare; the available-vehicle filter also in
 // the shape that read the order items for every product. Then ten keys typed in a row: how long the field
-// took them, and how long until the list was there.
+// took them, and how long until the list was there. Last, each mode's first page (three keys typed) and count
+// beside the whole list read bare.
 #include "bench/benchsupport.h"
 #include "platform/application.h"
+#include "platform/keysetpage.h"
+#include "platform/listmodel.h"
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/sql.h"
@@ -51,7 +54,20 @@ Bench::Action keystroke(const char* name, TfrmConsultaProdutos& w, const Product
                 w.Edit1Change();
                 waitFor(w);
             },
-            [built] { Bench::drain(built.statement(), built.values); }};
+            [built] { Bench::drain(built.ordered(), built.values); }};
+}
+
+// A search's first page as the window lists it, its count, and the whole list read bare.
+Bench::FirstRows firstRows(const char* name, const ProductQuery::Search& s)
+{
+    const ProductQuery::Statement built = ProductQuery::build(s);
+    const ListQuery list = TfrmConsultaProdutos::listOf(s);
+    return {name, Bench::pagedList(Conn::MySqlDatabase1, list),
+            [list] {
+                const PageStatement count = KeysetPage::count(list.parts);
+                Bench::drain(count.text, count.values);
+            },
+            [built] { Bench::drain(built.ordered(), built.values); }};
 }
 
 ProductQuery::Search search(Mode mode, const QString& text, bool vehicles = false)
@@ -89,6 +105,7 @@ int main(int argc, char** argv)
                      " and cadprod.codprod not in (select distinct(cadprod.codprod) from cadprod, pedido, pedidoitens"
                      " where pedido.numped = pedidoitens.numped and cadprod.codprod = pedidoitens.codprod"
                      " and pedidoitens.Estatistica = 'S' and cadprod.veiculo = 'S') and cadprod.excluido");
+    oldShape += " order by cadprod.descricao";
 
     Mode chosen = Mode::Descricao;  // the window opens on it
     const std::vector<Bench::Action> actions{
@@ -107,11 +124,21 @@ int main(int argc, char** argv)
         {"every product, available vehicles (bare)", {},
          [&] {
              const ProductQuery::Statement b = ProductQuery::build(allVehicles);
-             Bench::drain(b.statement(), b.values);
+             Bench::drain(b.ordered(), b.values);
          }},
         {"every product, items read per product (bare)", {}, [&] { Bench::drain(oldShape, plain.values); }},
     };
     Bench::runAll(actions, args.local, args.wan, args.controlPort);
+    Bench::firstRowsLines({firstRows("product query, opening", search(Mode::Descricao, "")),
+                           firstRows("Descricao \"PAS\"", search(Mode::Descricao, "PAS")),
+                           firstRows("Cod. Interno \"123\"", search(Mode::CodInterno, "123")),
+                           firstRows("Cod. Fabricante \"NGK\"", search(Mode::CodFabricante, "NGK")),
+                           firstRows("Cod. Barras \"789\"", search(Mode::CodBarras, "789")),
+                           firstRows("Referencia \"REF\"", search(Mode::Referencia, "REF")),
+                           firstRows("Aplicacao \"HIL\"", search(Mode::Aplicacao, "HIL")),
+                           firstRows("Chassi \"000\"", search(Mode::Chassi, "000")),
+                           firstRows("Renavan \"000\"", search(Mode::Renavan, "000"))},
+                          args.local, args.wan, args.controlPort);
 
     // Ten keys in a row, as the user types them.
     Settings::useFile(args.local);

@@ -26,8 +26,10 @@ Bench::Action search(const char* name, SearchPanel* panel, const QString& text, 
                      const QString& user)
 {
     const auto built = ProspectSearch::build(text, filter, user);
-    const SearchStatement statement{built.from, built.values};
-    return {name, [=] { panel->run(statement); }, [=] { drain(panel->selectOf(statement), statement.values); }};
+    const SearchStatement statement{built.from, built.values, {{ProspectSearch::kOrderField}},
+                                    {ProspectSearch::kKeyField}};
+    return {name, [=] { panel->run(statement); },
+            [=] { drain(panel->selectOf({statement.orderedFrom()}), statement.values); }};
 }
 }  // namespace
 
@@ -72,5 +74,7 @@ int main(int argc, char** argv)
                        },
                        [] { drain(FileSheetQueries::kOrders, {kClient}); }});
     Bench::runAll(actions, args.local, args.wan, args.controlPort);
+    const Bench::Action every = search("prospects TODOS", list, "", "TODOS", "1");
+    Bench::firstRowsLines({{every.name, every.window, {}, every.bare}}, args.local, args.wan, args.controlPort);
     return 0;
 }

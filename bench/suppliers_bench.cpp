@@ -22,7 +22,8 @@ using Bench::drain;
 Bench::Action listSearch(const char* name, SearchPanel* panel, int filter, const QString& text)
 {
     const SearchStatement statement = TfrmCadastroFornecedores::listStatement(text, filter);
-    return {name, [=] { panel->run(statement); }, [=] { drain(panel->selectOf(statement), statement.values); }};
+    return {name, [=] { panel->run(statement); },
+            [=] { drain(panel->selectOf({statement.orderedFrom()}), statement.values); }};
 }
 }  // namespace
 
@@ -78,5 +79,9 @@ int main(int argc, char** argv)
         {"save of one field, with its history (bare: without)", [&] { save(audited); }, [&] { save(plain); }},
     };
     Bench::runAll(actions, args.local, args.wan, args.controlPort);
+    const SearchStatement opening = TfrmCadastroFornecedores::listStatement("", 0);
+    Bench::firstRowsLines({{"suppliers opening", [&] { list->run(opening); }, {},
+                            [&] { drain(list->selectOf({opening.orderedFrom()}), opening.values); }}},
+                          args.local, args.wan, args.controlPort);
     return 0;
 }

@@ -134,7 +134,8 @@ void TfrmCadContatos::buildList()
             const QStringList& items = ProspectSearch::filters();
             const QString filter = f.group >= 0 && f.group < items.size() ? items.at(f.group) : items.last();
             const auto statement = ProspectSearch::build(text, filter, Session::current().codUsuario);
-            return SearchStatement{statement.from, statement.values};
+            return SearchStatement{statement.from, statement.values, {{ProspectSearch::kOrderField}},
+                                   {ProspectSearch::kKeyField}};
         },
         listPage());
     const auto interested = [](const QSqlRecord& row) -> std::optional<QColor> {

@@ -32,7 +32,6 @@ Statement build(const QString& text, const QString& filter, const QString& codUs
         s.from += " and codresponsavel = ?";
         s.values << codUsuario.toInt();
     }
-    s.from += " order by nome";
     return s;
 }
 }  // namespace ProspectSearch

@@ -13,8 +13,12 @@ inline const QString kNewStatus = QStringLiteral("INTERESSADO");
 // The list's filters, in their order, the last one "TODOS".
 const QStringList& filters();
 
+// The list is read by pages in the names' order, the code breaking ties.
+inline const QString kOrderField = QStringLiteral("nome");
+inline const QString kKeyField = QStringLiteral("CodContato");
+
 struct Statement {
-    QString from;  // what follows "select <fields> "
+    QString from;  // what follows "select <fields> ", without an order (kOrderField, kKeyField)
     QVariantList values;
 };
 

@@ -1,12 +1,14 @@
 #include "finance/cashflowqueries.h"
 
+#include "platform/listmodel.h"
 #include "platform/money.h"
 #include "platform/sql.h"
 
 #include <QStringList>
 
 namespace {
-// Bound in this order: first day, last day, open only (0 or 1).
+// Bound in this order: first day, last day, open only (0 or 1). The account is looked up (its key), not
+// joined, so that the server reads the payables first, in due-date order.
 const QString kReceivables = QStringLiteral(
     "select r.dtvencimento as dtmovimento, r.codrec as lancamento,"
     " if(c.codcli is null, r.historico, c.cliente) as historico, ifnull(r.vlliq, 0) as valor, 'C' as tipo"
@@ -17,8 +19,9 @@ const QString kReceivables = QStringLiteral(
 const QString kPayables = QStringLiteral(
     "select p.dtvencimento as dtmovimento, p.coddebito as lancamento, p.historico as historico,"
     " (ifnull(p.valor, 0) * -1) as valor, 'D' as tipo"
-    " from contaspagar p join cadcontagerencial g on g.codconta = p.codconta"
+    " from contaspagar p"
     " where p.dtvencimento between ? and ? and (? = 0 or p.dtpagamento is null)"
+    " and exists (select 1 from cadcontagerencial g where g.codconta = p.codconta)"
     " and (exists (select 1 from cadfornec s where s.codfornec = p.codfornec)"
     " or exists (select 1 from cadfunc f where f.codfunc = p.codfunc))");
 
@@ -38,6 +41,14 @@ QVariantList windowValues(const CashFlowPeriod& period)
 }
 }  // namespace
 
+ListQuery CashFlowQueries::list(const CashFlowPeriod& period)
+{
+    // Each table's page is read on its due-date index in order (the key follows the date in the index).
+    return {{{kReceivables, windowValues(period)}, {kPayables, windowValues(period)}},
+            {{"dtmovimento"}},
+            {"tipo", "lancamento"}};
+}
+
 QString CashFlowQueries::statement()
 {
     return kReceivables + " union all " + kPayables + " order by dtmovimento, tipo, lancamento";
@@ -50,14 +61,17 @@ QVariantList CashFlowQueries::statementValues(const CashFlowPeriod& period)
 
 CashFlowTotals CashFlowQueries::totals(Conn conn, const CashFlowPeriod& period)
 {
-    // Summed over the statement's own rows, so that the totals always add up what the statement lists.
+    // The statement's own conditions, summed apart from its wide rows: each table's due-date index holds every
+    // column they read.
     QSqlQuery q = Sql::exec(conn,
-                            "select tipo, sum(valor) from (" + kReceivables + " union all " + kPayables +
-                                ") s group by tipo",
+                            "select tipo, sum(valor) from (" + kReceivables + ") r union all select tipo, sum(valor)"
+                                " from (" + kPayables + ") p",
                             statementValues(period));
     CashFlowTotals t;
-    while (q.next())
+    while (q.next()) {
+        if (q.value(0).isNull()) continue;
         (q.value(0).toString() == "C" ? t.receipts : t.expenses) = Money::fromStored(q.value(1).toDouble());
+    }
     return t;
 }
 

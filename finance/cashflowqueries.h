@@ -23,6 +23,8 @@
 #include <QVariantList>
 #include <array>
 
+struct ListQuery;
+
 struct CashFlowPeriod {
     QDate first;
     QDate last;
@@ -47,6 +49,8 @@ struct CashFlowDayTotals {
 
 namespace CashFlowQueries {
 // The statement, ordered by due date, then type and number, with the values it binds.
+// The statement as a list read by pages, in its order.
+ListQuery list(const CashFlowPeriod& period);
 QString statement();
 QVariantList statementValues(const CashFlowPeriod& period);
 CashFlowTotals totals(Conn conn, const CashFlowPeriod& period);

@@ -145,10 +145,21 @@ void TfrmFluxoCaixaReal::btnPesquisarClick()
 {
     const CashFlowPeriod p = period();
     if (p.first > p.last) throw Refusal("A data inicial do período é posterior à data final.", d1_);
-    // Everything is read before anything is shown, so a failed search leaves the last one in view.
-    const CashFlowSeries series = CashFlowQueries::series(Conn::UniConnection1, p);
-    const CashFlowTotals totals = CashFlowQueries::totals(Conn::UniConnection1, p);
-    qryFluxo_->open(Conn::UniConnection1, CashFlowQueries::statement(), CashFlowQueries::statementValues(p));
+    // The first page comes at once; the totals and the series are statements of their own. A failed page leaves
+    // the last search in view; failed totals leave none of the new one half shown.
+    qryFluxo_->open(Conn::UniConnection1, CashFlowQueries::list(p));
+    CashFlowTotals totals;
+    CashFlowSeries series;
+    try {
+        totals = CashFlowQueries::totals(Conn::UniConnection1, p);
+        series = CashFlowQueries::series(Conn::UniConnection1, p);
+    } catch (...) {
+        qryFluxo_->close();
+        resultado_->setText({});
+        despesas_->setText({});
+        receitas_->setText({});
+        throw;
+    }
     chart_->display(series, p.first, p.last);
     resultado_->setText(totals.resultText());
     despesas_->setText(totals.expensesText());

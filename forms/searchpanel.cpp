@@ -3,6 +3,7 @@
 #include "platform/command.h"
 #include "platform/format.h"
 #include "platform/grid.h"
+#include "platform/keysetpage.h"
 #include "platform/lookupcombo.h"
 #include "platform/textcase.h"
 
@@ -44,6 +45,8 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
     searchBox_->installEventFilter(this);
 
     rows_ = new SqlListModel(setup_.columns, this);
+    // A list read by pages shows its first page before its count.
+    rows_->setCountsApart(true);
     grid_ = new DataGrid(this);
     grid_->setObjectName(setup_.gridName);
     grid_->setListModel(rows_);
@@ -69,6 +72,7 @@ SearchPanel::SearchPanel(SearchPanelSetup setup, StatementFunction statement, QW
         line->addStretch();
         layout->addLayout(line);
         connect(rows_, &QAbstractItemModel::modelReset, this, &SearchPanel::showCount);
+        connect(rows_, &SqlListModel::counted, this, &SearchPanel::showCount);
     }
 }
 
@@ -118,6 +122,14 @@ void SearchPanel::addOption(const SearchOption& option, int row)
         connect(check, &QCheckBox::toggled, this, Command::guarded([this] { search(); }));
 }
 
+QString SearchStatement::orderedFrom() const
+{
+    if (key.isEmpty()) return from;
+    QStringList terms;
+    for (const SortKey& k : KeysetPage::withKey(order, key)) terms << (k.descending ? k.field + " desc" : k.field);
+    return from + " order by " + terms.join(", ");
+}
+
 QString SearchPanel::selectOf(const SearchStatement& statement) const
 {
     QStringList fields;
@@ -138,7 +150,12 @@ void SearchPanel::run(const SearchStatement& statement)
     // than thrown back through the typing, and the window stays as it was.
     rows_->close();
     listed_ = statement;
-    Command::run([&] { rows_->open(setup_.conn, selectOf(statement), statement.values); });
+    Command::run([&] {
+        if (statement.key.isEmpty())
+            rows_->open(setup_.conn, selectOf(statement), statement.values);
+        else
+            rows_->open(setup_.conn, ListQuery{{{selectOf(statement), statement.values}}, statement.order, statement.key});
+    });
     emit searched(rows_->totalRows());
 }
 
@@ -149,7 +166,7 @@ QString SearchPanel::exportList(const QString& title, const QList<ExportColumn>&
                                                             : statement_(text(), filters());
     QStringList fields;
     for (const ExportColumn& c : columns) fields << c.field;
-    ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.from,
+    ExportList list{title, columns, setup_.conn, "select " + fields.join(", ") + ' ' + statement.orderedFrom(),
                     statement.values};
     list.titleLine = titleLine;
     // The grid's own rows when the window listed them (a background search) or a title click sorted them;
@@ -211,6 +228,8 @@ void SearchPanel::setPicksWithoutRows(bool picks)
 void SearchPanel::showCount()
 {
     const int rows = rows_->totalRows();
+    // A list counted apart shows its count when it comes.
+    if (rows < 0) return count_->clear();
     count_->setText(setup_.countMask.isEmpty() ? QString::number(rows) : Format::number(rows, setup_.countMask));
 }
 

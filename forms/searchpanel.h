@@ -63,10 +63,15 @@ struct SearchFilters {
     QHash<QString, QVariant> chosen;
 };
 
-// What follows "select <the listed fields> ".
+// What follows "select <the listed fields> ". With a key, the list is read by pages: the from-clause then
+// has no order by, the order (and the key, unique, last) says it.
 struct SearchStatement {
     QString from;
     QVariantList values = {};
+    QList<SortKey> order = {};
+    QStringList key = {};
+    // The from-clause with its order, for a statement read whole.
+    QString orderedFrom() const;
 };
 
 struct SearchPanelSetup {

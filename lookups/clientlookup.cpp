@@ -30,5 +30,5 @@ SearchStatement TfrmProcCli9::statement(const QString& text, const SearchFilters
 {
     static const QStringList columns{"cliente", "fantasia", "cpf", "cnpj"};
     const QString column = columns[filters.group];
-    return {"from cadcliente where " + column + " like ? and Ativo = ? order by " + column, {'%' + text + '%', "S"}};
+    return {"from cadcliente where " + column + " like ? and Ativo = ?", {'%' + text + '%', "S"}, {{column}}, {"codcli"}};
 }

@@ -51,5 +51,5 @@ SearchStatement TfrmProcFornecedor2::statement(const QString& text, const Search
 {
     static const QStringList columns{"fornecedor", "fantasia", "cgc"};
     const QString column = columns[filters.group];
-    return {"from cadfornec where " + column + " like ? order by " + column, {'%' + text + '%'}};
+    return {"from cadfornec where " + column + " like ?", {'%' + text + '%'}, {{column}}, {"codfornec"}};
 }

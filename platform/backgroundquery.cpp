@@ -139,6 +139,11 @@ BackgroundQuery::~BackgroundQuery()
     shared_->wake.notify_one();
 }
 
+Conn BackgroundQuery::like() const
+{
+    return shared_->like;
+}
+
 quint64 BackgroundQuery::submit(const QString& statement, const QVariantList& values)
 {
     quint64 number = 0;

@@ -36,6 +36,7 @@ public:
 
     // Runs the statement with its values bound; returns the request's number.
     quint64 submit(const QString& statement, const QVariantList& values);
+    Conn like() const;
     // True from a submit() until its answer (or a newer one's) has been delivered.
     bool isBusy() const { return busy_; }
 

@@ -12,7 +12,12 @@ public:
     explicit Source(const ExportList& list)
     {
         QSqlRecord shape;
-        if (list.rows) {
+        if (list.rows && list.rows->isPaged()) {
+            // A list read by pages is streamed whole, in the order it shows.
+            query_ = Sql::exec(list.rows->connection(), list.rows->fullStatement(), list.rows->fullValues());
+            total_ = std::max(query_.size(), 0);
+            shape = query_.record();
+        } else if (list.rows) {
             list.rows->fetchAll();
             total_ = list.rows->rowCount();
             if (total_ > 0) shape = list.rows->row(0);
@@ -24,11 +29,11 @@ public:
         }
         for (const ExportColumn& c : list.columns) {
             const int at = shape.indexOf(c.field);
-            if (at < 0 && (!list.rows || total_ > 0))
+            if (at < 0 && (query_.isActive() || total_ > 0))
                 throw std::invalid_argument("A consulta da exportação não traz o campo " + c.field.toStdString());
             fields_ << at;
         }
-        rows_ = list.rows;
+        if (!query_.isActive()) rows_ = list.rows;
     }
     int total() const { return total_; }
     bool next()

@@ -1,6 +1,10 @@
 #include "platform/listmodel.h"
 
+#include "platform/backgroundquery.h"
+#include "platform/command.h"
+#include "platform/dberror.h"
 #include "platform/format.h"
+#include "platform/keysetpage.h"
 #include "platform/sql.h"
 
 #include <QCollator>
@@ -56,25 +60,106 @@ void SqlListModel::open(Conn conn, const QString& statement, const QVariantList&
     statement_ = statement;
     values_ = values;
     query_ = std::move(q);
+    paged_.reset();
     rows_.clear();
     total_ = query_.size();
     exhausted_ = false;
     active_ = true;
     sortColumn_ = -1;
     // The first rows come with the reset.
-    std::vector<QSqlRecord> first = readBatch();
-    std::move(first.begin(), first.end(), std::back_inserter(rows_));
+    for (const QSqlRecord& r : readBatch()) rows_.push_back(r);
     const QScopedValueRollback announcing(announcing_, true);
     endResetModel();
+}
+
+void SqlListModel::open(Conn conn, ListQuery query)
+{
+    conn_ = conn;
+    std::vector<QSqlRecord> first = readPage(query, KeysetPage::withKey(query.order, query.key), nullptr);
+    open(conn, std::move(query), std::move(first));
+}
+
+void SqlListModel::open(Conn conn, ListQuery query, std::vector<QSqlRecord> first)
+{
+    conn_ = conn;
+    beginResetModel();
+    statement_.clear();
+    values_.clear();
+    query_ = QSqlQuery();
+    paged_ = std::move(query);
+    total_ = -1;
+    active_ = true;
+    sortColumn_ = -1;
+    exhausted_ = int(first.size()) < pageRows;
+    rows_.clear();
+    for (const QSqlRecord& r : first) rows_.push_back(r);
+    countApart();
+    const QScopedValueRollback announcing(announcing_, true);
+    endResetModel();
+}
+
+void SqlListModel::setCountsApart(bool apart)
+{
+    countsApart_ = apart;
+}
+
+void SqlListModel::countApart()
+{
+    counting_ = 0;
+    if (!countsApart_ || !paged_ || exhausted_) return;
+    // Made when first wanted: its thread and connection cost nothing to the lists that never count apart.
+    if (!counter_ || counter_->like() != conn_) {
+        delete counter_;
+        counter_ = new BackgroundQuery(conn_, this);
+        counter_->onAnswer = [this](const BackgroundQuery::Answer& a) {
+            if (a.request != counting_) return;
+            if (!a.error.isEmpty()) throw DbError(a.error, a.nativeCode);
+            total_ = a.rows.empty() ? 0 : a.rows.front().value(0).toInt();
+            emit counted(total_);
+        };
+    }
+    const PageStatement count = KeysetPage::count(paged_->parts);
+    counting_ = counter_->submit(count.text, count.values);
+}
+
+QList<SortKey> SqlListModel::currentOrder() const
+{
+    if (!paged_) return {};
+    QList<SortKey> order = paged_->order;
+    if (sortColumn_ >= 0) order = {SortKey{columns_[sortColumn_].field, sortOrder_ == Qt::DescendingOrder}};
+    return KeysetPage::withKey(order, paged_->key);
+}
+
+std::vector<QSqlRecord> SqlListModel::readPage(const ListQuery& query, const QList<SortKey>& order,
+                                               const QSqlRecord* after)
+{
+    const PageStatement page = KeysetPage::page(query.parts, order, after ? *after : QSqlRecord(), pageRows);
+    QSqlQuery q = Sql::exec(conn_, page.text, page.values);
+    std::vector<QSqlRecord> rows;
+    rows.reserve(pageRows);
+    while (q.next()) rows.push_back(q.record());
+    return rows;
+}
+
+QString SqlListModel::fullStatement() const
+{
+    return paged_ ? KeysetPage::whole(paged_->parts, currentOrder()).text : QString();
+}
+
+QVariantList SqlListModel::fullValues() const
+{
+    return paged_ ? KeysetPage::whole(paged_->parts, currentOrder()).values : QVariantList();
 }
 
 void SqlListModel::load(std::vector<QSqlRecord> rows)
 {
     beginResetModel();
     query_ = QSqlQuery();
+    paged_.reset();
     statement_.clear();
     values_.clear();
-    rows_ = std::move(rows);
+    rows_.clear();
+    for (const QSqlRecord& r : rows) rows_.push_back(r);
     total_ = int(rows_.size());
     exhausted_ = true;
     active_ = true;
@@ -84,7 +169,26 @@ void SqlListModel::load(std::vector<QSqlRecord> rows)
 
 void SqlListModel::refresh()
 {
-    if (active_ && !statement_.isEmpty()) open(conn_, statement_, values_);
+    if (!active_) return;
+    if (paged_) {
+        // From the first page again, in the order the list shows.
+        std::vector<QSqlRecord> first = readPage(*paged_, currentOrder(), nullptr);
+        total_ = -1;
+        replaceRows(std::move(first));
+        countApart();
+    } else if (!statement_.isEmpty()) {
+        open(conn_, statement_, values_);
+    }
+}
+
+void SqlListModel::replaceRows(std::vector<QSqlRecord> rows)
+{
+    beginResetModel();
+    exhausted_ = int(rows.size()) < pageRows;
+    rows_.clear();
+    for (const QSqlRecord& r : rows) rows_.push_back(r);
+    const QScopedValueRollback announcing(announcing_, true);
+    endResetModel();
 }
 
 void SqlListModel::close()
@@ -92,6 +196,8 @@ void SqlListModel::close()
     beginResetModel();
     rows_.clear();
     query_ = QSqlQuery();
+    paged_.reset();
+    counting_ = 0;
     active_ = false;
     exhausted_ = true;
     total_ = 0;
@@ -110,6 +216,16 @@ QVariant SqlListModel::value(int r, const QString& field) const
 
 int SqlListModel::totalRows() const
 {
+    if (paged_ && total_ < 0) {
+        if (exhausted_) {
+            total_ = int(rows_.size());
+        } else if (countsApart_) {
+            return -1;
+        } else {
+            const PageStatement count = KeysetPage::count(paged_->parts);
+            total_ = Sql::scalar(conn_, count.text, count.values).toInt();
+        }
+    }
     return total_ >= 0 ? total_ : int(rows_.size());
 }
 
@@ -118,10 +234,10 @@ int SqlListModel::find(const QString& field, const QVariant& value)
     for (int r = 0;; ++r) {
         if (r >= int(rows_.size())) {
             if (!canFetchMore({})) return -1;
-            fetchMore({});
+            appendNext();
             if (r >= int(rows_.size())) return -1;
         }
-        if (rows_[r].value(field) == value) return r;
+        if (rows_.value(r, field) == value) return r;
     }
 }
 
@@ -139,25 +255,27 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     const ListColumn& column = columns_[index.column()];
-    const QSqlRecord& r = rows_[index.row()];
+    const int row = index.row();
+    // The whole record only for the row rules; a cell reads its own value.
+    const auto record = [&] { return rows_[row]; };
     switch (role) {
-        case Qt::DisplayRole: return Format::display(r.value(column.field), column.mask);
-        case Qt::EditRole: return r.value(column.field);
+        case Qt::DisplayRole: return Format::display(rows_.value(row, column.field), column.mask);
+        case Qt::EditRole: return rows_.value(row, column.field);
         case Qt::TextAlignmentRole: {
             if (column.align != Qt::Alignment{}) return QVariant::fromValue(column.align | Qt::AlignVCenter);
             // Amounts and other numbers line up on their right.
-            const QVariant v = r.value(column.field);
+            const QVariant v = rows_.value(row, column.field);
             const bool number = isNumber(v.metaType()) || (!column.mask.isEmpty() && v.canConvert<double>());
             return number ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
         }
         case Qt::BackgroundRole: {
             if (rowColour_)
-                if (auto c = rowColour_(r)) return *c;
+                if (auto c = rowColour_(record())) return *c;
             if (column.background.isValid()) return column.background;
             return {};
         }
         case Qt::FontRole:
-            if (rowBold_ && rowBold_(r)) {
+            if (rowBold_ && rowBold_(record())) {
                 QFont bold;
                 bold.setBold(true);
                 return bold;
@@ -165,8 +283,8 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
             return {};
         case Qt::ForegroundRole:
             if (textColour_)
-                if (auto c = textColour_(r)) return *c;
-            if (rowColour_ && rowColour_(r)) return QColor(Qt::black);
+                if (auto c = textColour_(record())) return *c;
+            if (rowColour_ && rowColour_(record())) return QColor(Qt::black);
             return {};
         default: return {};
     }
@@ -199,23 +317,53 @@ std::vector<QSqlRecord> SqlListModel::readBatch()
 void SqlListModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent)) return;
-    std::vector<QSqlRecord> batch = readBatch();
+    // Asked by a scrolling grid: a refused page shows the error box and ends the list where it is (a new
+    // search or a title click starts it again).
+    if (!Command::run([this] { appendNext(); })) exhausted_ = true;
+}
+
+void SqlListModel::appendNext()
+{
+    std::vector<QSqlRecord> batch;
+    if (paged_) {
+        const QSqlRecord last = rows_.empty() ? QSqlRecord() : rows_.back();
+        batch = readPage(*paged_, currentOrder(), rows_.empty() ? nullptr : &last);
+        if (int(batch.size()) < pageRows) exhausted_ = true;
+    } else {
+        batch = readBatch();
+    }
     if (batch.empty()) return;
     const int first = int(rows_.size());
     const QScopedValueRollback announcing(announcing_, true);
     beginInsertRows({}, first, first + int(batch.size()) - 1);
-    std::move(batch.begin(), batch.end(), std::back_inserter(rows_));
+    for (const QSqlRecord& r : batch) rows_.push_back(r);
     endInsertRows();
 }
 
 void SqlListModel::fetchAll()
 {
-    while (canFetchMore({})) fetchMore({});
+    while (canFetchMore({})) appendNext();
+}
+
+void SqlListModel::sortOnTheServer(int column, Qt::SortOrder order)
+{
+    const int oldColumn = sortColumn_;
+    const Qt::SortOrder oldOrder = sortOrder_;
+    sortColumn_ = column;
+    sortOrder_ = order;
+    try {
+        replaceRows(readPage(*paged_, currentOrder(), nullptr));
+    } catch (...) {
+        sortColumn_ = oldColumn;
+        sortOrder_ = oldOrder;
+        throw;
+    }
 }
 
 void SqlListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns_.size()) return;
+    if (paged_) return sortOnTheServer(column, order);
     fetchAll();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The rows are sorted through a permutation, so that the grid's current row and selection (persistent
@@ -223,7 +371,7 @@ void SqlListModel::sort(int column, Qt::SortOrder order)
     const QString field = columns_[column].field;
     std::vector<QVariant> keys;
     keys.reserve(rows_.size());
-    for (const QSqlRecord& r : rows_) keys.push_back(r.value(field));
+    for (int r = 0; r < rows_.size(); ++r) keys.push_back(rows_.value(r, field));
     std::vector<int> sortedFrom(rows_.size());
     std::iota(sortedFrom.begin(), sortedFrom.end(), 0);
     QCollator collator;
@@ -232,11 +380,10 @@ void SqlListModel::sort(int column, Qt::SortOrder order)
         const int c = compareValues(keys[a], keys[b], collator);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
-    std::vector<QSqlRecord> sorted;
-    sorted.reserve(rows_.size());
+    ListRows sorted;
     std::vector<int> newRow(rows_.size());
     for (int i = 0; i < int(sortedFrom.size()); ++i) {
-        sorted.push_back(std::move(rows_[sortedFrom[i]]));
+        sorted.push_back(rows_[sortedFrom[i]]);
         newRow[sortedFrom[i]] = i;
     }
     rows_ = std::move(sorted);

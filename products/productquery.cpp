@@ -2,6 +2,8 @@
 
 #include "platform/likepattern.h"
 
+#include <utility>
+
 namespace ProductQuery {
 namespace {
 // What the mode compares the text with, and whether the text may stand anywhere or only at the start.
@@ -27,6 +29,22 @@ Compared comparedIn(Mode mode)
     return {"cadprod.descricao", true};
 }
 
+// The internal codes whose digits start with the typed ones, as ranges of the key: "12" is 12, 120-129,
+// 1200-1299... up to the largest code a key holds. Empty when the text is no code's start that ranges can
+// tell (a sign, a leading zero, anything but digits), where the code's text is compared instead.
+QList<std::pair<qint64, qint64>> codeRanges(const QString& text)
+{
+    constexpr qint64 kLargestCode = 2147483647;
+    QList<std::pair<qint64, qint64>> ranges;
+    bool digits = !text.isEmpty() && text.size() <= 10 && text[0] != '0';
+    for (QChar c : text) digits = digits && c >= '0' && c <= '9';
+    if (!digits) return ranges;
+    const qint64 start = text.toLongLong();
+    for (qint64 scale = 1; start * scale <= kLargestCode; scale *= 10)
+        ranges << std::pair{start * scale, std::min((start + 1) * scale - 1, kLargestCode)};
+    return ranges;
+}
+
 // A vehicle in a counted order item is sold. Looked up through the items' product index for the vehicles
 // alone, so the items are never read once per product.
 const QString kAvailableVehicle =
@@ -34,6 +52,11 @@ const QString kAvailableVehicle =
     " join pedido on pedido.numped = pedidoitens.numped"
     " where pedidoitens.codprod = cadprod.codprod and pedidoitens.Estatistica = ?))";
 }  // namespace
+
+QString Statement::ordered() const
+{
+    return statement() + " order by " + kOrderField + ", " + kKeyField;
+}
 
 QString Statement::statement() const
 {
@@ -47,13 +70,26 @@ QString Statement::statement() const
 
 Statement build(const Search& search)
 {
-    // Section and brand are keys of their tables, so each product comes once without grouping.
+    // Section and brand are keys of their tables, so each product comes once without grouping. The products
+    // are read first (straight_join), in the description's index order, so that a page stops early; the small
+    // section table read first would sort every product found in a temporary table.
     Statement s;
-    s.from = "from cadprod join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+    s.from = "from cadprod straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
              " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
     const Compared compared = comparedIn(search.mode);
-    s.from += QString(compared.expression) + " like ?" + LikePattern::kEscape;
-    s.values << (compared.anywhere ? LikePattern::contains(search.text) : LikePattern::startsWith(search.text));
+    const auto ranges = search.mode == Mode::CodInterno ? codeRanges(search.text) : decltype(codeRanges({})){};
+    if (!ranges.isEmpty()) {
+        // The key read by ranges of its index, never turned into text row by row.
+        QStringList between;
+        for (const auto& [low, high] : ranges) {
+            between << "cadprod.codprod between ? and ?";
+            s.values << low << high;
+        }
+        s.from += "(" + between.join(" or ") + ")";
+    } else {
+        s.from += QString(compared.expression) + " like ?" + LikePattern::kEscape;
+        s.values << (compared.anywhere ? LikePattern::contains(search.text) : LikePattern::startsWith(search.text));
+    }
     if (search.availableVehiclesOnly) {
         s.from += kAvailableVehicle;
         s.values << "S" << "S";
@@ -78,7 +114,6 @@ Statement build(const Search& search)
         s.from += " and cadsecao.coddepto = ?";
         s.values << *search.department;
     }
-    s.from += " order by cadprod.descricao";
     return s;
 }
 

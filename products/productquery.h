@@ -3,8 +3,9 @@
 // statement with every value bound. A "%" or "_" typed is looked for as that character.
 //
 //     const auto s = ProductQuery::build({.mode = ProductQuery::Mode::CodInterno, .text = "12"});
-//     // s.statement: "select ... where ... and cast(cadprod.codprod as char) like ? escape '!' ... order by ..."
-//     // s.values: {"12%", ...}
+//     // s.statement(): "select ... where (cadprod.codprod between ? and ? or ...) and ..."
+//     // s.values: {12, 12, 120, 129, ...}
+// The list is ordered by its description and then its code (kOrderField, kKeyField), read by pages.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,10 +34,15 @@ struct Search {
     std::optional<Brand> brand = {};       // "Filtrar Por Marca"
 };
 
+// The list's order, as the grid's rows name their fields: the description, then the unique code.
+inline const QString kOrderField = QStringLiteral("descricao");
+inline const QString kKeyField = QStringLiteral("codprod");
+
 struct Statement {
-    QString from;  // everything after the selected columns, from "from" to "order by"
+    QString from;  // everything after the selected columns, from "from" to the last condition
     QVariantList values;
     QString statement() const;  // the grid's columns selected from it
+    QString ordered() const;    // the same in the list's order
 };
 
 Statement build(const Search& search);

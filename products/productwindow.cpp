@@ -5,6 +5,7 @@
 #include "platform/command.h"
 #include "platform/dberror.h"
 #include "platform/grid.h"
+#include "platform/keysetpage.h"
 #include "platform/lookupcombo.h"
 #include "platform/messages.h"
 #include "platform/sql.h"
@@ -134,7 +135,8 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* owner) : TfrmModelo(owner)
     search_->onAnswer = [this](const BackgroundQuery::Answer& answer) {
         // A refused search leaves the list it had.
         if (!answer.error.isEmpty()) throw DbError(answer.error, answer.nativeCode);
-        panel_->rows()->load(answer.rows);
+        // The first page came from the background search; the next ones come as the grid scrolls.
+        panel_->rows()->open(Conn::MySqlDatabase1, listOf(submitted_), answer.rows);
         listed_ = submitted_;
     };
     connect(search_, &BackgroundQuery::busyChanged, this, [this] { searching_->setVisible(isSearching()); });
@@ -278,9 +280,15 @@ void TfrmConsultaProdutos::Edit1Change()
 {
     typingPause_.stop();
     submitted_ = currentSearch();
-    const ProductQuery::Statement s = ProductQuery::build(submitted_);
-    search_->submit(s.statement(), s.values);
+    const PageStatement first = KeysetPage::first(listOf(submitted_), SqlListModel::pageRows);
+    search_->submit(first.text, first.values);
     searching_->show();
+}
+
+ListQuery TfrmConsultaProdutos::listOf(const ProductQuery::Search& search)
+{
+    const ProductQuery::Statement s = ProductQuery::build(search);
+    return {{{s.statement(), s.values}}, {{ProductQuery::kOrderField}}, {ProductQuery::kKeyField}};
 }
 
 void TfrmConsultaProdutos::RadioGroup1Click(int mode)
@@ -357,6 +365,7 @@ QString TfrmConsultaProdutos::btnExcelClick()
 void TfrmConsultaProdutos::btnImprimirClick()
 {
     SqlListModel* rows = panel_->rows();
+    rows->fetchAll();
     std::vector<QSqlRecord> listed;
     listed.reserve(size_t(rows->rowCount()));
     for (int r = 0; r < rows->rowCount(); ++r) listed.push_back(rows->row(r));

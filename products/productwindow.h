@@ -12,6 +12,8 @@
 
 #include <QTimer>
 
+struct ListQuery;
+
 class BackgroundQuery;
 class DataGrid;
 class LookupCombo;
@@ -41,6 +43,9 @@ public:
     void hidePhoto();
 
     ProductQuery::Search currentSearch() const;
+
+    // The search as a list read by pages, in the description's order.
+    static ListQuery listOf(const ProductQuery::Search& search);
 
 protected:
     bool FormKeyDown(QKeyEvent* event) override;

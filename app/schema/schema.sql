@@ -639,6 +639,8 @@ CREATE TABLE IF NOT EXISTS contaspagar (
   UNIQUE KEY ux_pagar_serie (IdSerie, LinhaSerie),
   -- The cash flow's due-date windows read their sums from the index alone.
   KEY ix_pagar_fluxo (dtvencimento, codconta, dtpagamento, codfornec, codfunc, valor, vlpago),
+  -- The cash flow's statement reads its pages in this order (the key follows the date in the index).
+  KEY ix_pagar_vencimento (dtvencimento),
   KEY ix_pagar_fornec (codfornec),
   KEY ix_pagar_func (codfunc),
   KEY ix_pagar_conta (codconta)
@@ -694,6 +696,8 @@ CREATE TABLE IF NOT EXISTS contasreceber (
   KEY ix_receber_cli_quitacao (codcli, dtquitacao),
   -- The cash flow's due-date windows read their sums from the index alone.
   KEY ix_receber_fluxo (dtvencimento, parcela, cxencerrado, dtquitacao, codcli, codfunc, vlliq),
+  -- The cash flow's statement reads its pages in this order (the key follows the date in the index).
+  KEY ix_receber_vencimento (dtvencimento),
   KEY ix_receber_ped (numped),
   KEY ix_receber_func (codfunc),
   KEY ix_receber_conta (codconta)

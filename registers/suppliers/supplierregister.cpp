@@ -170,8 +170,9 @@ void TfrmCadastroFornecedores::buildList()
 SearchStatement TfrmCadastroFornecedores::listStatement(const QString& text, int filter)
 {
     const QString column = kFilters[std::clamp(filter, 0, 3)].column;
-    return {QString("from cadfornec where %1 like ? escape '!' order by %1").arg(column),
-            {LikePattern::startsWith(text)}};
+    // Read by pages in the column's order (its index), the code breaking ties.
+    return {QString("from cadfornec where %1 like ? escape '!'").arg(column), {LikePattern::startsWith(text)},
+            {{column}}, {"codfornec"}};
 }
 
 bool TfrmCadastroFornecedores::editing() const

@@ -1,8 +1,13 @@
-// The dashboard's three counters, read in one statement, for the master user and for the others.
+// The dashboard's three counters, read in one statement, for the master user and for the others; its ticket
+// lists read by pages against the whole statements.
 #include "app/dashboardqueries.h"
+#include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
+
+#include <QDate>
+#include <algorithm>
 
 class TestDashboardQueries : public QObject {
     Q_OBJECT
@@ -29,6 +34,39 @@ private slots:
         addTicket(6, 0, 7);                  // someone else's
         addTicket(7, -1, 5, 1, true);        // closed
         addTicket(8, -1, 5, 99);             // client deleted
+        // User 5 is also technician of someone else's ticket, and of one of his own.
+        db->exec("update CadChamados set codtecnico = 5 where CodChamado in (3, 6)");
+    }
+
+    // By pages, the same tickets as the whole statements (the union's "mine" too: each ticket once), in the
+    // forecast's order, the ticket's number breaking ties.
+    void listsByPagesAreTheWholeStatements_data()
+    {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("all") << DashboardQueries::allList() << DashboardQueries::allRows() << QVariantList{};
+        QTest::newRow("mine") << DashboardQueries::mineList() << DashboardQueries::mineRows() << QVariantList{5, 5};
+        QTest::newRow("mine, technician only") << DashboardQueries::mineList() << DashboardQueries::mineRows()
+                                               << QVariantList{7, 7};
+    }
+    void listsByPagesAreTheWholeStatements()
+    {
+        QFETCH(QString, whole);
+        QFETCH(QString, rows);
+        QFETCH(QVariantList, values);
+        QSqlQuery q = Sql::exec(Conn::UniConnection1, whole, values);
+        QList<std::pair<QDate, int>> expected;
+        while (q.next()) expected << std::pair{q.value("DtPrevisao").toDate(), q.value("codchamado").toInt()};
+        std::sort(expected.begin(), expected.end());
+        SqlListModel list(QList<ListColumn>{{"codchamado", "Chamado"}});
+        list.open(Conn::UniConnection1, ListQuery{{{rows, values}}, {{"DtPrevisao"}}, {"codchamado"}});
+        list.fetchAll();
+        QList<std::pair<QDate, int>> listed;
+        for (int r = 0; r < list.rowCount(); ++r)
+            listed << std::pair{list.value(r, "DtPrevisao").toDate(), list.value(r, "codchamado").toInt()};
+        QCOMPARE(listed, expected);
+        QCOMPARE(list.totalRows(), int(expected.size()));
     }
 
     void countsOpenTodayAndOverdue_data()

@@ -18,25 +18,25 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QVariantList>("values");
         QTest::newRow("master, every stage")
-            << "PADARIA" << "TODOS" << "1" << "from cadcontatos where nome like ? escape '!' order by nome"
+            << "PADARIA" << "TODOS" << "1" << "from cadcontatos where nome like ? escape '!'"
             << QVariantList{"%PADARIA%"};
         QTest::newRow("master, one stage")
             << "" << "SEM LIGACAO" << "1"
-            << "from cadcontatos where nome like ? escape '!' and status = ? order by nome"
+            << "from cadcontatos where nome like ? escape '!' and status = ?"
             << QVariantList{"%%", "SEM LIGACAO"};
         QTest::newRow("another user sees his own")
             << "" << "TODOS" << "7"
-            << "from cadcontatos where nome like ? escape '!' and codresponsavel = ? order by nome"
+            << "from cadcontatos where nome like ? escape '!' and codresponsavel = ?"
             << QVariantList{"%%", 7};
         QTest::newRow("another user, one stage")
             << "A" << "INTERESSADO" << "12"
-            << "from cadcontatos where nome like ? escape '!' and status = ? and codresponsavel = ? order by nome"
+            << "from cadcontatos where nome like ? escape '!' and status = ? and codresponsavel = ?"
             << QVariantList{"%A%", "INTERESSADO", 12};
         QTest::newRow("wildcards typed are plain characters")
-            << "50%_OFF" << "TODOS" << "1" << "from cadcontatos where nome like ? escape '!' order by nome"
+            << "50%_OFF" << "TODOS" << "1" << "from cadcontatos where nome like ? escape '!'"
             << QVariantList{"%50!%!_OFF%"};
         QTest::newRow("a stage that is none is no condition")
-            << "" << "X' OR '1'='1" << "1" << "from cadcontatos where nome like ? escape '!' order by nome"
+            << "" << "X' OR '1'='1" << "1" << "from cadcontatos where nome like ? escape '!'"
             << QVariantList{"%%"};
     }
 

@@ -1,13 +1,17 @@
 // The cash-flow readings on the real database: hand-made installments for each rule (the window's two ends,
 // the open-only flag, the till and the installment number, the joins that leave a movement out, paid amount
 // against amount), a movement that two kinds of party claim, and a generated month that the grouped calendar
-// and the statement must read exactly as the original statements do.
+// and the statement must read exactly as the original statements do; the statement is read by pages as the
+// window lists it.
 #include "bench/cashflowreference.h"
 #include "finance/cashflowqueries.h"
+#include "platform/listmodel.h"
 #include "platform/money.h"
+#include "platform/sql.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 namespace {
@@ -22,13 +26,33 @@ struct Movement {
     QString history;
 };
 
+// The statement as the window lists it: by pages, scrolled to the end, and checked to be the whole statement.
+QList<QSqlRecord> listedRows(const CashFlowPeriod& p)
+{
+    SqlListModel list({{"dtmovimento", "Data"}, {"lancamento", "Lançamento"}, {"historico", "Histórico"},
+                       {"valor", "Valor"}, {"tipo", "Tipo"}});
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.open(kConn, CashFlowQueries::list(p));
+    const int counted = list.totalRows();
+    list.fetchAll();
+    QList<QSqlRecord> rows;
+    for (int r = 0; r < list.rowCount(); ++r) rows << list.row(r);
+    QSqlQuery whole = Sql::exec(kConn, CashFlowQueries::statement(), CashFlowQueries::statementValues(p));
+    bool same = true;
+    for (const QSqlRecord& listed : rows)
+        same = same && whole.next() && listed.value("lancamento") == whole.value("lancamento") &&
+               listed.value("tipo") == whole.value("tipo");
+    same = same && !whole.next() && counted == rows.size();
+    if (!QTest::qVerify(same, "listed == whole statement", "", __FILE__, __LINE__)) return {};
+    return rows;
+}
+
 QList<Movement> statementRows(const CashFlowPeriod& p)
 {
-    QSqlQuery q = Sql::exec(kConn, CashFlowQueries::statement(), CashFlowQueries::statementValues(p));
     QList<Movement> rows;
-    while (q.next())
-        rows << Movement{q.value("lancamento").toLongLong(), Money::fromStored(q.value("valor").toDouble()),
-                         q.value("tipo").toString(), q.value("historico").toString()};
+    for (const QSqlRecord& r : listedRows(p))
+        rows << Movement{r.value("lancamento").toLongLong(), Money::fromStored(r.value("valor").toDouble()),
+                         r.value("tipo").toString(), r.value("historico").toString()};
     return rows;
 }
 
@@ -41,11 +65,10 @@ QList<qint64> codes(const QList<Movement>& rows)
 
 QList<CashFlowReference::Row> asReference(const CashFlowPeriod& p)
 {
-    QSqlQuery q = Sql::exec(kConn, CashFlowQueries::statement(), CashFlowQueries::statementValues(p));
     QList<CashFlowReference::Row> rows;
-    while (q.next())
-        rows << CashFlowReference::Row{q.value(0).toDate(), q.value(1).toLongLong(), q.value(2).toString(),
-                                       Money::fromStored(q.value(3).toDouble()), q.value(4).toString()};
+    for (const QSqlRecord& r : listedRows(p))
+        rows << CashFlowReference::Row{r.value(0).toDate(), r.value(1).toLongLong(), r.value(2).toString(),
+                                       Money::fromStored(r.value(3).toDouble()), r.value(4).toString()};
     return rows;
 }
 

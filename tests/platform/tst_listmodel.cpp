@@ -1,9 +1,10 @@
 // The list model and its grid: Qt's model checks over opening, fetching, sorting and closing; the current row
 // and other persistent indexes following their rows through a sort; Enter in a grid inside a window whose
-// Enter moves the focus.
+// Enter moves the focus; a list read by pages against the statement read whole.
 #include "forms/baseform.h"
 #include "platform/grid.h"
 #include "platform/listmodel.h"
+#include "platform/sql.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
@@ -17,6 +18,34 @@ namespace {
 QList<ListColumn> typeColumns()
 {
     return {{"CodTipo", "Codigo"}, {"Descricao", "Tipo"}, {"Dias", "Dias", "00"}};
+}
+
+QList<ListColumn> pageColumns()
+{
+    return {{"codigo", "Código"}, {"nome", "Nome"}, {"grupo", "Grupo"}, {"data", "Data"}};
+}
+
+ListQuery pagesQuery()
+{
+    return {{{"select codigo, nome, grupo, data from paginas where codigo > ?", {0}}}, {{"nome"}}, {"codigo"}};
+}
+
+// The codes of a list scrolled to its end the way a grid scrolls it.
+QList<int> scrolledToTheEnd(SqlListModel& list)
+{
+    while (list.canFetchMore({})) list.fetchMore({});
+    QList<int> codes;
+    for (int r = 0; r < list.rowCount(); ++r) codes << list.value(r, "codigo").toInt();
+    return codes;
+}
+
+// The codes of the whole statement read at once, in the server's order.
+QList<int> codesOf(const QString& orderBy)
+{
+    QSqlQuery q = Sql::exec(Conn::UniConnection1, "select codigo from paginas order by " + orderBy);
+    QList<int> codes;
+    while (q.next()) codes << q.value(0).toInt();
+    return codes;
 }
 
 void openTypes(SqlListModel& list)
@@ -58,6 +87,123 @@ private slots:
         for (int i = 1; i <= 600; ++i)
             db->exec("insert into TipoChamados (CodTipo, Descricao, Dias) values (?, ?, ?)",
                      {i, QString("TIPO %1").arg(601 - i, 3, 10, QChar('0')), i % 7});
+        // Several pages of rows whose sort values repeat, are missing, and differ in accents and case.
+        db->exec("create table paginas (codigo int primary key, nome varchar(60) not null, grupo int null, data date)"
+                 " default charset=utf8mb4 collate=utf8mb4_general_ci");
+        const QStringList names = {"Ávila", "avila", "ÉLCIO", "Elcio", "Zé", "ébano", "Çarlos", "carlos", "Óscar"};
+        QStringList rows;
+        for (int i = 1; i <= 700; ++i)
+            rows << QString("(%1, '%2 %3', %4, %5)")
+                        .arg(i)
+                        .arg(names[i % names.size()])
+                        .arg(i % 5)
+                        .arg(i % 11 == 0 ? QString("null") : QString::number(i % 7))
+                        .arg(i % 13 == 0 ? QString("null") : QString("'2026-01-01' + interval %1 day").arg(i % 40));
+        TestDatabase::admin("use " + db->name() + "; insert into paginas values " + rows.join(", ") + ";");
+    }
+
+    // Scrolled to its end, a list read by pages lists every row once, in the server's order of the whole
+    // statement, whatever the title clicked; its first page is a page, and its count is the statement's.
+    void pagedListScrolledToTheEndEqualsTheWholeStatement_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("orderBy");
+        QTest::newRow("opening order: names (accents and case)") << -1 << 0 << "nome, codigo";
+        QTest::newRow("name descending") << 1 << int(Qt::DescendingOrder) << "nome desc, codigo desc";
+        QTest::newRow("group: ties and nulls") << 2 << int(Qt::AscendingOrder) << "grupo, codigo";
+        QTest::newRow("group descending") << 2 << int(Qt::DescendingOrder) << "grupo desc, codigo desc";
+        QTest::newRow("date descending") << 3 << int(Qt::DescendingOrder) << "data desc, codigo desc";
+        QTest::newRow("code") << 0 << int(Qt::AscendingOrder) << "codigo";
+    }
+    void pagedListScrolledToTheEndEqualsTheWholeStatement()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QString, orderBy);
+        SqlListModel list(pageColumns());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.open(Conn::UniConnection1, pagesQuery());
+        if (column >= 0) list.sort(column, Qt::SortOrder(order));
+        QCOMPARE(list.rowCount(), SqlListModel::pageRows);
+        QCOMPARE(list.totalRows(), 700);
+        const QList<int> listed = scrolledToTheEnd(list);
+        QCOMPARE(listed, codesOf(orderBy));
+        QCOMPARE(list.totalRows(), 700);
+    }
+
+    // Rows another workstation inserts while the list is read: those after the last row listed come in their
+    // places, those before do not shift anything; no row twice, none left out.
+    void pagedListTakesRowsInsertedMeanwhile()
+    {
+        SqlListModel list(pageColumns());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.open(Conn::UniConnection1, pagesQuery());
+        const QString lastListed = list.value(list.rowCount() - 1, "nome").toString();
+        db->exec("insert into paginas values (9001, 'AAA antes', 1, null), (9002, ?, 1, null),"
+                 " (9003, 'ZZZ depois', 2, null)",
+                 {lastListed});
+        const QList<int> listed = scrolledToTheEnd(list);
+        db->exec("delete from paginas where codigo = 9001");
+        QCOMPARE(listed, codesOf("nome, codigo"));
+        QVERIFY(listed.contains(9002) && listed.contains(9003));
+        db->exec("delete from paginas where codigo > 9000");
+    }
+
+    // Counted apart, the first page is there before the count; the count comes on its own connection, and a
+    // list shorter than a page is counted from its rows at once.
+    void pagedListCountedApart()
+    {
+        SqlListModel list(pageColumns());
+        list.setCountsApart(true);
+        QSignalSpy counted(&list, &SqlListModel::counted);
+        list.open(Conn::UniConnection1, pagesQuery());
+        QCOMPARE(list.rowCount(), SqlListModel::pageRows);
+        QVERIFY(counted.wait(10000));
+        QCOMPARE(counted.first().first().toInt(), 700);
+        QCOMPARE(list.totalRows(), 700);
+        list.open(Conn::UniConnection1, ListQuery{{{"select codigo, nome, grupo, data from paginas where codigo < ?", {4}}},
+                                                  {{"nome"}}, {"codigo"}});
+        QCOMPARE(list.totalRows(), 3);
+    }
+
+    // Rows are kept by column in their own types: every value, and every NULL, comes back as the statement
+    // gave it, in a list read whole and in one read by pages.
+    void valuesComeBackAsTheStatementGaveThem()
+    {
+        db->exec("create table tipos (codigo int primary key, grande bigint, real_ double, valor decimal(12,2),"
+                 " dia date, momento datetime, hora time, nome varchar(40), curto char(2))");
+        db->exec("insert into tipos values (1, 9007199254740993, -1.25, 1234.56, '2026-02-28', '2026-02-28 13:45:10',"
+                 " '08:30:00', 'Conceição ÁÉ', 'SP'), (2, null, null, null, null, null, null, null, null),"
+                 " (3, -5, 0, 0, '1999-12-31', '1999-12-31 23:59:59', '00:00:00', '', '')");
+        const QString select = "select codigo, grande, real_, valor, dia, momento, hora, nome, curto from tipos";
+        SqlListModel whole(pageColumns()), paged(pageColumns());
+        whole.open(Conn::UniConnection1, select + " order by codigo");
+        paged.open(Conn::UniConnection1, ListQuery{{{select}}, {}, {"codigo"}});
+        QSqlQuery q = Sql::exec(Conn::UniConnection1, select + " order by codigo");
+        for (int r = 0; q.next(); ++r)
+            for (SqlListModel* list : {&whole, &paged}) {
+                const QSqlRecord kept = list->row(r);
+                QCOMPARE(kept.count(), q.record().count());
+                for (int f = 0; f < kept.count(); ++f) {
+                    QCOMPARE(kept.value(f).isNull(), q.value(f).isNull());
+                    QCOMPARE(kept.value(f), q.value(f));
+                    QCOMPARE(kept.value(f).metaType(), q.value(f).metaType());
+                }
+            }
+        db->exec("drop table tipos");
+    }
+
+    // The whole list in its order streams for an export, from the server, not from the pages read.
+    void pagedListsWholeStatementKeepsTheTitleClickedOrder()
+    {
+        SqlListModel list(pageColumns());
+        list.open(Conn::UniConnection1, pagesQuery());
+        list.sort(3, Qt::AscendingOrder);
+        QSqlQuery q = Sql::exec(Conn::UniConnection1, list.fullStatement(), list.fullValues());
+        QList<int> codes;
+        while (q.next()) codes << q.value("codigo").toInt();
+        QCOMPARE(codes, codesOf("data, codigo"));
     }
 
     void passesQtsModelChecks()

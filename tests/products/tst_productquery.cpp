@@ -14,11 +14,10 @@ Q_DECLARE_METATYPE(ProductQuery::Search)
 Q_DECLARE_METATYPE(PhotoPath::Status)
 
 namespace {
-const QString kHead = "from cadprod join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+const QString kHead = "from cadprod straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
                       " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
 const QString kFixed = " and cadprod.excluido = ? and cadprod.materiaprima = ? and cadprod.TabPreco = ?"
                        " and cadprod.descricao is not null";
-const QString kOrder = " order by cadprod.descricao";
 const QString kLike = " like ? escape '!'";
 
 // A search in the mode, without the available-vehicle condition.
@@ -42,7 +41,8 @@ private slots:
             << int(Mode::Descricao)
             << "concat(cadprod.descricao,ifnull(trim(cadprod.TWchassi),' '),ifnull(trim(cadprod.TWxCor),' '))"
             << "%AB%";
-        QTest::newRow("internal code, from its start") << int(Mode::CodInterno) << "cast(cadprod.codprod as char)" << "AB%";
+        QTest::newRow("internal code, from its start (not a number)") << int(Mode::CodInterno)
+                                                                       << "cast(cadprod.codprod as char)" << "AB%";
         QTest::newRow("maker's code, from its start") << int(Mode::CodFabricante) << "cadprod.codfabricante" << "AB%";
         QTest::newRow("bar code") << int(Mode::CodBarras) << "cadprod.ean13" << "%AB%";
         QTest::newRow("reference") << int(Mode::Referencia) << "cadprod.referencia" << "%AB%";
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, compared);
         QFETCH(QString, pattern);
         const ProductQuery::Statement s = ProductQuery::build(plain(Mode(mode), "AB"));
-        QCOMPARE(s.from, kHead + compared + kLike + kFixed + kOrder);
+        QCOMPARE(s.from, kHead + compared + kLike + kFixed);
         QCOMPARE(s.values, (QVariantList{pattern, "N", "N", "S"}));
     }
 
@@ -89,11 +89,42 @@ private slots:
         const QString vehicles = " and (ifnull(cadprod.Veiculo,'') <> ? or not exists (select 1 from pedidoitens"
                                  " join pedido on pedido.numped = pedidoitens.numped"
                                  " where pedidoitens.codprod = cadprod.codprod and pedidoitens.Estatistica = ?))";
-        QCOMPARE(built.from, kHead + "cast(cadprod.codprod as char)" + kLike + vehicles + " and cadprod.codmarca = ?" +
-                                 kFixed + " and cadprod.qtestoque <> 0 and cadprod.codsecao = ?" + kOrder);
-        QCOMPARE(built.values, (QVariantList{"12%", "S", "S", 7, "N", "N", "S", 3}));
+        QVERIFY(built.from.startsWith(kHead + "(cadprod.codprod between ? and ? or "));
+        QVERIFY(built.from.endsWith(vehicles + " and cadprod.codmarca = ?" + kFixed +
+                                    " and cadprod.qtestoque <> 0 and cadprod.codsecao = ?"));
+        QCOMPARE(built.values.mid(built.values.size() - 7), (QVariantList{"S", "S", 7, "N", "N", "S", 3}));
         QVERIFY(built.statement().startsWith("select cadprod.codprod,"));
         QVERIFY(built.statement().endsWith(built.from));
+    }
+
+    // An internal code typed is read as ranges of the key, each as many digits longer as a code may be: the
+    // same codes as the key's text starting with the digits. What ranges cannot tell compares the text.
+    void internalCodeAsKeyRanges_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariantList>("firstRanges");
+        QTest::addColumn<int>("ranges");
+        QTest::newRow("one digit") << "1" << QVariantList{1, 1, 10, 19, 100, 199} << 10;
+        QTest::newRow("two digits") << "12" << QVariantList{12, 12, 120, 129, 1200, 1299} << 9;
+        QTest::newRow("near the largest code") << "2147483647" << QVariantList{2147483647, 2147483647} << 1;
+        QTest::newRow("past the largest code's start") << "3" << QVariantList{3, 3, 30, 39} << 9;
+        QTest::newRow("leading zero: the text") << "01" << QVariantList{"01%"} << 0;
+        QTest::newRow("not digits: the text") << "1A" << QVariantList{"1A%"} << 0;
+        QTest::newRow("nothing typed: every product") << "" << QVariantList{"%"} << 0;
+    }
+    void internalCodeAsKeyRanges()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariantList, firstRanges);
+        QFETCH(int, ranges);
+        const ProductQuery::Statement s = ProductQuery::build(plain(Mode::CodInterno, typed));
+        QCOMPARE(s.values.mid(0, firstRanges.size()), firstRanges);
+        QCOMPARE(s.from.count("cadprod.codprod between ? and ?"), ranges);
+        QCOMPARE(s.from.contains("cast("), ranges == 0);
+        if (ranges > 0) {
+            const qint64 lastHigh = s.values[2 * ranges - 1].toLongLong();
+            QVERIFY(lastHigh <= 2147483647);
+        }
     }
 
     void noBrandMeansZeroNoneOrItsOwnRow()

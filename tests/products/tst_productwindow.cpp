@@ -217,6 +217,24 @@ private slots:
         QVERIFY(child<QLineEdit>(w.get(), "Edit1")->text().isEmpty());
     }
 
+    // The internal code, read as ranges of the key, lists exactly the codes whose text starts with what was
+    // typed, in the list's order.
+    void internalCodeListsTheCodesStartingWithTheText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char* typed : {"1", "2", "5", "50", "501", "0", "1X", "9999999999"}) QTest::newRow(typed) << typed;
+    }
+    void internalCodeListsTheCodesStartingWithTheText()
+    {
+        QFETCH(QString, typed);
+        search(Descricao, "");
+        QStringList expected;
+        for (const QString& code : listed())
+            if (code.startsWith(typed)) expected << code;
+        search(CodInterno, typed);
+        QCOMPARE(listed(), expected);
+    }
+
     void aBurstOfTypingRunsOneSearchAndNeverWaits()
     {
         chooseMode(Descricao);
