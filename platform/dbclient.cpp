@@ -2,28 +2,37 @@
 
 #include "platform/extension.h"
 
-#include <QMutex>
 #include <QSqlDriver>
 #include <QVariant>
 #include <dlfcn.h>
 
 namespace {
 const QString kLibrary = "varnel_dbclient";
-bool cameFirst = false;  // the program's library was loaded before the client library
 
-void loadFirst()
+// The program's client library, loaded once with its symbols global, its functions resolved once: a statement
+// asks whether a transaction is open before it runs.
+struct Client {
+    bool cameFirst;  // loaded before the client library: the driver's connect reaches the stand-in
+    bool (*connectStoodIn)();
+    unsigned long (*sessionId)(void*);
+    bool (*inTransaction)(void*);
+    int (*socket)(void*);
+};
+
+const Client& client()
 {
-    static QMutex mutex;
-    static bool loaded = false;
-    const QMutexLocker lock(&mutex);
-    if (loaded) return;
-    // A client library already here was loaded by the driver (a connection added elsewhere): the driver's
-    // calls are bound to it, and the stand-in would not be reached.
-    void* client = dlopen("libmariadb.so.3", RTLD_NOW | RTLD_NOLOAD);
-    cameFirst = client == nullptr;
-    if (client) dlclose(client);
-    Extension::loadGlobal(kLibrary);
-    loaded = true;
+    static const Client loaded = [] {
+        // A client library already here was loaded by the driver (a connection added elsewhere): the driver's
+        // calls are bound to it, and the stand-in would not be reached.
+        void* already = dlopen("libmariadb.so.3", RTLD_NOW | RTLD_NOLOAD);
+        if (already) dlclose(already);
+        Extension::loadGlobal(kLibrary);
+        return Client{already == nullptr, Extension::function<bool (*)()>(kLibrary, "varnelConnectStoodIn"),
+                      Extension::function<unsigned long (*)(void*)>(kLibrary, "varnelSessionId"),
+                      Extension::function<bool (*)(void*)>(kLibrary, "varnelInTransaction"),
+                      Extension::function<int (*)(void*)>(kLibrary, "varnelSocket")};
+    }();
+    return loaded;
 }
 
 // The client library's handle of an open connection, as the driver holds it.
@@ -39,30 +48,29 @@ void* handleOf(const QSqlDatabase& db)
 
 QSqlDatabase DbClient::addConnection(const QString& name)
 {
-    loadFirst();
+    client();
     return QSqlDatabase::addDatabase("QMYSQL", name);
 }
 
 bool DbClient::connectStoodIn()
 {
-    loadFirst();
-    return cameFirst && Extension::function<bool (*)()>(kLibrary, "varnelConnectStoodIn")();
+    return client().cameFirst && client().connectStoodIn();
 }
 
 unsigned long DbClient::sessionId(const QSqlDatabase& db)
 {
     void* mysql = handleOf(db);
-    return mysql ? Extension::function<unsigned long (*)(void*)>(kLibrary, "varnelSessionId")(mysql) : 0;
+    return mysql ? client().sessionId(mysql) : 0;
 }
 
 bool DbClient::inTransaction(const QSqlDatabase& db)
 {
     void* mysql = handleOf(db);
-    return mysql && Extension::function<bool (*)(void*)>(kLibrary, "varnelInTransaction")(mysql);
+    return mysql && client().inTransaction(mysql);
 }
 
 int DbClient::socket(const QSqlDatabase& db)
 {
     void* mysql = handleOf(db);
-    return mysql ? Extension::function<int (*)(void*)>(kLibrary, "varnelSocket")(mysql) : -1;
+    return mysql ? client().socket(mysql) : -1;
 }
