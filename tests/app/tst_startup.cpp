@@ -98,9 +98,12 @@ private slots:
         QString userPanel;
         bool clientsListed = false;
         watch.onBothShown = [&](QWidget* login, QWidget* main) {
-            login->findChild<QLineEdit*>("ValorNome")->setText("ADMIN");
+            // Typed as a user types: small letters in the name (the field makes them capitals), Enter between.
+            auto* name = login->findChild<QLineEdit*>("ValorNome");
+            QTest::keyClicks(name, "admin");
+            QTest::keyClick(name, Qt::Key_Return);
             auto* password = login->findChild<QLineEdit*>("ValorSenha");
-            password->setText("admin");
+            QTest::keyClicks(password, "admin");
             QTest::keyClick(password, Qt::Key_Return);
             // The login is gone, the main window took the user.
             inTheProgramsLoop(main, [&, main] {
