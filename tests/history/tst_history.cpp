@@ -31,6 +31,7 @@
 #include "tests/support/windowtest.h"
 #include "tickets/ticketwindow.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -489,6 +490,8 @@ private slots:
             historyShown(shown)));
         QCOMPARE(shown.heading, QString("Conta a pagar 9500"));
         QCOMPARE(shown.first.value("Coluna").toString(), QString("dtpagamento"));
+        // Dates as the other lists show them.
+        QCOMPARE(shown.first.value("Novo").toString(), QDate::currentDate().toString("dd/MM/yyyy"));
     }
 
     // The client's credit page opens the chosen receivable's history.
@@ -512,6 +515,9 @@ private slots:
             historyShown(shown)));
         QCOMPARE(shown.heading, QString("Conta a receber 9600"));
         QCOMPARE(shown.first.value("Coluna").toString(), QString("vlliq"));
+        // Amounts with two decimals, in the Brazilian way.
+        QCOMPARE(shown.first.value("Anterior").toString(), QString("80,00"));
+        QCOMPARE(shown.first.value("Novo").toString(), QString("90,00"));
     }
 
     // The list prints on landscape pages and exports every line.
