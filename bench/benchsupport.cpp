@@ -93,7 +93,10 @@ Bench::Arguments Bench::arguments(int argc, char** argv)
 
 void Bench::runAll(const std::vector<Action>& actions, const QString& local, const QString& wan, quint16 controlPort)
 {
-    if (!local.isEmpty()) Settings::useFile(local);
+    if (!local.isEmpty()) {
+        Settings::useFile(local);
+        openLinks();
+    }
     std::vector<std::pair<double, double>> localTimes;
     for (const Action& a : actions)
         localTimes.emplace_back(a.window ? bestOf(kRounds, a.window) : 0, bestOf(kRounds, a.bare));
@@ -149,7 +152,11 @@ void Bench::firstRowsLines(const std::vector<FirstRows>& lists, const QString& l
                     l.totals ? qPrintable(QString::number(totals, 'f', 1)) : "-", bare, bare > 0 ? first / bare : 0,
                     qPrintable(tail));
     };
-    if (!local.isEmpty()) Settings::useFile(local);
+    // Links opened on other settings (an earlier WAN run) are closed: the local lines go to the local server.
+    if (!local.isEmpty()) {
+        Settings::useFile(local);
+        openLinks();
+    }
     for (const FirstRows& l : lists) line("first rows", l, kRounds, {});
     if (wan.isEmpty()) return;
     CostMeter meter(local, controlPort);
