@@ -57,10 +57,12 @@ Bench::Action keystroke(const char* name, TfrmConsultaProdutos& w, const Product
             [built] { Bench::drain(built.ordered(), built.values); }};
 }
 
-// A search's first page as the window lists it, its count, and the whole list read bare.
+// A search's first page as the window lists it, its count, and the whole list read bare by the plain scan.
 Bench::FirstRows firstRows(const char* name, const ProductQuery::Search& s)
 {
-    const ProductQuery::Statement built = ProductQuery::build(s);
+    ProductQuery::Search plainScan = s;
+    plainScan.byTriples = false;
+    const ProductQuery::Statement built = ProductQuery::build(plainScan);
     const ListQuery list = TfrmConsultaProdutos::listOf(s);
     return {name, Bench::pagedList(Conn::MySqlDatabase1, list),
             [list] {
@@ -137,7 +139,10 @@ int main(int argc, char** argv)
                            firstRows("Referencia \"REF\"", search(Mode::Referencia, "REF")),
                            firstRows("Aplicacao \"HIL\"", search(Mode::Aplicacao, "HIL")),
                            firstRows("Chassi \"000\"", search(Mode::Chassi, "000")),
-                           firstRows("Renavan \"000\"", search(Mode::Renavan, "000"))},
+                           firstRows("Renavan \"000\"", search(Mode::Renavan, "000")),
+                           firstRows("Descricao \"PASTILHA FREIO 0123\"", search(Mode::Descricao, "PASTILHA FREIO 0123")),
+                           firstRows("Aplicacao \"HILUX 3\"", search(Mode::Aplicacao, "HILUX 3")),
+                           firstRows("Chassi \"9BW000000012\"", search(Mode::Chassi, "9BW000000012"))},
                           args.local, args.wan, args.controlPort);
 
     // Ten keys in a row, as the user types them.

@@ -20,10 +20,12 @@ cleanup() {
 }
 trap cleanup EXIT
 # The generated rows are the bench's starting point, not changes to record: they are written without the
-# history's triggers, which are written again (as the program's databases have them) before the timings.
-without_history() {
+# history's triggers and the product triples' (filled afterwards in one statement), which are written again
+# (as the program's databases have them) before the timings.
+without_triggers() {
   "$ROOT/scripts/db.sh" client bench -N -e "select concat('drop trigger \`', trigger_name, '\`;')
-    from information_schema.triggers where trigger_schema = 'bench' and trigger_name like 'historico\\_%'" |
+    from information_schema.triggers where trigger_schema = 'bench'
+     and (trigger_name like 'historico\\_%' or trigger_name like 'tr\\_prodtrigramas\\_%')" |
     "$ROOT/scripts/db.sh" client bench
 }
 # A bench database of an earlier generator (without the receivables, the payables or the orders) is made again.
@@ -31,10 +33,10 @@ if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contasreceber where co
    ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.contaspagar where codfornec = 25000 limit 1" 2>/dev/null | grep -q 1 ||
    ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.pedido where codcli = 200000 limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/load-database.sh" bench 4729
-  without_history
+  without_triggers
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate.sql"
 fi
-without_history
+without_triggers
 # The ticket search (a database of an earlier generator lacks it) and the words its tickets are searched by.
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.buscachamados limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/db.sh" client bench <"$ROOT/app/schema/ticketsearch.sql"
@@ -50,6 +52,7 @@ fi
 if ! "$ROOT/scripts/db.sh" client -e "select 1 from bench.cadprod where codprod = 200999 limit 1" 2>/dev/null | grep -q 1; then
   "$ROOT/scripts/db.sh" client bench <"$ROOT/bench/generate-products.sql"
 fi
+"$ROOT/scripts/db.sh" client bench <"$ROOT/app/schema/producttrigrams.sql"
 "$ROOT/scripts/db.sh" client bench <"$ROOT/app/schema/history.sql"
 
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }

@@ -45,6 +45,40 @@ QList<std::pair<qint64, qint64>> codeRanges(const QString& text)
     return ranges;
 }
 
+// The field's number in the index of triples (the schema's prodtrigramas.campo); 0: the mode has none (its
+// search reads a key or a prefix's index).
+int triplesField(Mode mode)
+{
+    switch (mode) {
+        case Mode::Descricao: return 1;
+        case Mode::CodBarras: return 2;
+        case Mode::Referencia: return 3;
+        case Mode::Aplicacao: return 4;
+        case Mode::Chassi: return 5;
+        case Mode::Renavan: return 6;
+        case Mode::CodInterno:
+        case Mode::CodFabricante: return 0;
+    }
+    return 0;
+}
+
+// The text's runs of three characters (as the server counts characters), each once, at most kMostTriples of
+// them spread over the text: a product must hold them all, and a few already leave a handful of candidates.
+QStringList triplesOf(const QString& text)
+{
+    constexpr int kMostTriples = 6;
+    const QList<uint> chars = text.toUcs4();
+    QStringList all;
+    for (qsizetype i = 0; i + 3 <= chars.size(); ++i) {
+        const QString triple = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), 3);
+        if (!all.contains(triple, Qt::CaseInsensitive)) all << triple;
+    }
+    if (all.size() <= kMostTriples) return all;
+    QStringList spread;
+    for (int i = 0; i < kMostTriples; ++i) spread << all[i * (all.size() - 1) / (kMostTriples - 1)];
+    return spread;
+}
+
 // A vehicle in a counted order item is sold. Looked up through the items' product index for the vehicles
 // alone, so the items are never read once per product.
 const QString kAvailableVehicle =
@@ -60,9 +94,10 @@ QString Statement::ordered() const
 
 QString Statement::statement() const
 {
-    return "select cadprod.codprod, cadprod.codfabricante,"
-           " if(cadprod.Veiculo = 'N', cadprod.referencia, cadprod.TWchassi) referencia, cadprod.ean13,"
-           " cadprod.descricao, cadprod.EndProd, cadprod.aplicacao, cadprod.qtestoque, cadprod.punit,"
+    return "select " + codeColumn + " codprod, cadprod.codfabricante,"
+           " if(cadprod.Veiculo = 'N', cadprod.referencia, cadprod.TWchassi) referencia, cadprod.ean13, " +
+           descriptionColumn +
+           " descricao, cadprod.EndProd, cadprod.aplicacao, cadprod.qtestoque, cadprod.punit,"
            " cadmarcas.marca, cadprod.vlmenorpreco, cadprod.TWxCor, cadsecao.secao, cadprod.codsecao,"
            " datediff(current_date, cadprod.dtcadastro) Diferenca " +
            from;
@@ -74,9 +109,33 @@ Statement build(const Search& search)
     // are read first (straight_join), in the description's index order, so that a page stops early; the small
     // section table read first would sort every product found in a temporary table.
     Statement s;
-    s.from = "from cadprod straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
-             " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
     const Compared compared = comparedIn(search.mode);
+    const int field = compared.anywhere && search.byTriples ? triplesField(search.mode) : 0;
+    const QStringList triples = field > 0 ? triplesOf(search.text) : QStringList{};
+    if (triples.isEmpty()) {
+        s.from = "from cadprod";
+    } else {
+        // A text anywhere in the field: the products holding its triples, read from the index of triples in the
+        // description's order, led by the triple typed last (the likeliest to be rare: the general word comes
+        // first), each other triple looked up by its key. The field itself then decides, so the rows are the
+        // comparison's alone.
+        s.codeColumn = "t1.codproduto";
+        s.descriptionColumn = "t1.descprod";
+        s.from = "from prodtrigramas t1";
+        for (int i = 0; i + 1 < triples.size(); ++i) {
+            s.from += QString(" straight_join prodtrigramas t%1 on t%1.campo = t1.campo and t%1.trigrama = ?"
+                              " and t%1.descprod = t1.descprod and t%1.codproduto = t1.codproduto")
+                          .arg(i + 2);
+            s.values << triples[i];
+        }
+        s.from += " straight_join cadprod on cadprod.codprod = t1.codproduto";
+    }
+    s.from += " straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+              " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
+    if (!triples.isEmpty()) {
+        s.from += "t1.campo = ? and t1.trigrama = ? and ";
+        s.values << field << triples.last();
+    }
     const auto ranges = search.mode == Mode::CodInterno ? codeRanges(search.text) : decltype(codeRanges({})){};
     if (!ranges.isEmpty()) {
         // The key read by ranges of its index, never turned into text row by row.

@@ -32,6 +32,7 @@ struct Search {
     std::optional<QVariant> section = {};  // "Usar filtros a cima?": the chosen section's code
     std::optional<QVariant> department = {};  // the same, with no section chosen: the department's code
     std::optional<Brand> brand = {};       // "Filtrar Por Marca"
+    bool byTriples = true;  // false: the field compared alone, product by product (the plain scan)
 };
 
 // The list's order, as the grid's rows name their fields: the description, then the unique code.
@@ -41,6 +42,9 @@ inline const QString kKeyField = QStringLiteral("codprod");
 struct Statement {
     QString from;  // everything after the selected columns, from "from" to the last condition
     QVariantList values;
+    // Where the list's code and description (its order) are read: the index of triples when it leads.
+    QString codeColumn = QStringLiteral("cadprod.codprod");
+    QString descriptionColumn = QStringLiteral("cadprod.descricao");
     QString statement() const;  // the grid's columns selected from it
     QString ordered() const;    // the same in the list's order
 };

@@ -15,6 +15,7 @@ db() { "$ROOT/scripts/db.sh" client "$@"; }
 db -e "DROP DATABASE IF EXISTS \`$DB\`; CREATE DATABASE \`$DB\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;"
 db "$DB" <"$SCHEMA/schema.sql"
 db "$DB" <"$SCHEMA/ticketsearch.sql"
+db "$DB" <"$SCHEMA/producttrigrams.sql"
 # The history of changes: its table and the triggers that write it.
 db "$DB" <"$SCHEMA/history.sql"
 db --local-infile=1 "$DB" -e "LOAD DATA LOCAL INFILE '$SCHEMA/municipios.tsv' INTO TABLE u_nfe_municipios

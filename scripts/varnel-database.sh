@@ -89,6 +89,7 @@ municipalities() {
   echo "USE \`$DB\`;"
   cat "$VARNEL_SCHEMA_DIR/schema.sql"
   cat "$VARNEL_SCHEMA_DIR/ticketsearch.sql"
+  cat "$VARNEL_SCHEMA_DIR/producttrigrams.sql"
   cat "$VARNEL_SCHEMA_DIR/history.sql"
   municipalities
   echo "SET @pwkey = $(quoted "$KEY");"

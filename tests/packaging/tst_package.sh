@@ -21,7 +21,7 @@ for path in /usr/bin/varnel /usr/bin/varnel-database \
   /usr/share/icons/hicolor/48x48/apps/br.com.varnel.Varnel.png \
   /usr/share/icons/hicolor/256x256/apps/br.com.varnel.Varnel.png \
   /usr/share/varnel/schema/schema.sql /usr/share/varnel/schema/demo.sql /usr/share/varnel/schema/upgrade.sql \
-  /usr/share/varnel/schema/ticketsearch.sql /usr/share/varnel/schema/history.sql \
+  /usr/share/varnel/schema/ticketsearch.sql /usr/share/varnel/schema/producttrigrams.sql /usr/share/varnel/schema/history.sql \
   /usr/share/varnel/schema/municipios.tsv \
   /usr/share/varnel/scripts/upgrade-database.sh /usr/share/varnel/scripts/add-indexes.sh \
   /usr/share/varnel/scripts/optimize-ticketsearch.sh; do

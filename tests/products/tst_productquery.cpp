@@ -74,8 +74,60 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, pattern);
         const ProductQuery::Statement s = ProductQuery::build(plain(Mode::Referencia, typed));
-        QCOMPARE(s.values.first().toString(), pattern);
+        // The pattern comes before the three values every search ends with.
+        QCOMPARE(s.values.at(s.values.size() - 4).toString(), pattern);
         QVERIFY(!s.from.contains(typed) || typed.isEmpty());
+    }
+
+    // A text of three characters or more is looked for among the products holding its triples: each distinct
+    // triple once (case aside, as the server compares), six at most spread over the text, characters counted
+    // as the server counts them. The modes read by a key or a prefix's index have none.
+    void triplesNarrowTheSearch_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("field");  // the index's field number, as its schema numbers them
+        QTest::addColumn<QStringList>("triples");
+        const QString smile = QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("two characters: none") << int(Mode::Descricao) << "PA" << 1 << QStringList{};
+        QTest::newRow("three") << int(Mode::Aplicacao) << "HIL" << 4 << QStringList{"HIL"};
+        QTest::newRow("a repeated triple once") << int(Mode::Referencia) << "AAAAa" << 3 << QStringList{"AAA"};
+        QTest::newRow("accented letters are one character each") << int(Mode::Descricao) << "AÇÃO" << 1
+                                                                  << QStringList{"AÇÃ", "ÇÃO"};
+        QTest::newRow("a character beyond 16 bits is one") << int(Mode::Chassi) << "A" + smile + "B" << 5
+                                                            << QStringList{"A" + smile + "B"};
+        QTest::newRow("six at most, spread, the last one kept")
+            << int(Mode::Descricao) << "PASTILHA FREIO" << 1
+            << QStringList{"PAS", "STI", "ILH", "HA ", " FR", "EIO"};
+        QTest::newRow("bar code") << int(Mode::CodBarras) << "789" << 2 << QStringList{"789"};
+        QTest::newRow("Renavam") << int(Mode::Renavan) << "0031" << 6 << QStringList{"003", "031"};
+        QTest::newRow("internal code: none") << int(Mode::CodInterno) << "1A2B" << 0 << QStringList{};
+        QTest::newRow("maker's code: none") << int(Mode::CodFabricante) << "NGK-01" << 0 << QStringList{};
+    }
+    void triplesNarrowTheSearch()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(int, field);
+        QFETCH(QStringList, triples);
+        const ProductQuery::Statement s = ProductQuery::build(plain(Mode(mode), typed));
+        if (triples.isEmpty()) {
+            QVERIFY(!s.from.contains("prodtrigramas"));
+            QCOMPARE(s.descriptionColumn, QString("cadprod.descricao"));
+            return;
+        }
+        // Led by the last triple, in whose index order the list is read; the others looked up by their key.
+        const qsizetype others = triples.size() - 1;
+        QVERIFY(s.from.startsWith("from prodtrigramas t1"));
+        QCOMPARE(s.from.count(" straight_join prodtrigramas t"), others);
+        QVERIFY(s.from.contains(" where t1.campo = ? and t1.trigrama = ? and "));
+        QCOMPARE(s.descriptionColumn, QString("t1.descprod"));
+        QCOMPARE(s.codeColumn, QString("t1.codproduto"));
+        QStringList bound;
+        for (qsizetype i = 0; i < others; ++i) bound << s.values[i].toString();
+        QCOMPARE(s.values[others].toInt(), field);
+        bound << s.values[others + 1].toString();
+        QCOMPARE(bound, triples);
     }
 
     void boxesAddTheirConditionsInOrder()
@@ -93,7 +145,7 @@ private slots:
         QVERIFY(built.from.endsWith(vehicles + " and cadprod.codmarca = ?" + kFixed +
                                     " and cadprod.qtestoque <> 0 and cadprod.codsecao = ?"));
         QCOMPARE(built.values.mid(built.values.size() - 7), (QVariantList{"S", "S", 7, "N", "N", "S", 3}));
-        QVERIFY(built.statement().startsWith("select cadprod.codprod,"));
+        QVERIFY(built.statement().startsWith("select cadprod.codprod codprod,"));
         QVERIFY(built.statement().endsWith(built.from));
     }
 

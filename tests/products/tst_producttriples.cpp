@@ -1,0 +1,162 @@
+// The product query's index of triples on a real server: each mode's search with the index gives the rows of
+// the plain comparison (accents, case, wildcards typed, a text across description and chassis, long texts);
+// the triggers follow inserts, changes, a changed code and deletes; an existing catalogue is filled once.
+#include "platform/likepattern.h"
+#include "platform/sql.h"
+#include "products/productquery.h"
+#include "tests/support/testdb.h"
+#include "tests/support/testmain.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using ProductQuery::Mode;
+
+namespace {
+// What each substring mode compares, written out: the reference the index must agree with.
+QString comparedIn(Mode mode)
+{
+    switch (mode) {
+        case Mode::Descricao: return "concat(descricao,ifnull(trim(TWchassi),' '),ifnull(trim(TWxCor),' '))";
+        case Mode::CodBarras: return "ean13";
+        case Mode::Referencia: return "referencia";
+        case Mode::Aplicacao: return "aplicacao";
+        case Mode::Chassi: return "TWchassi";
+        default: return "TWrenavam";
+    }
+}
+
+QStringList codes(const QString& statement, const QVariantList& values)
+{
+    QSqlQuery q = Sql::exec(Conn::UniConnection1, statement, values);
+    QStringList out;
+    while (q.next()) out << q.value("codprod").toString();
+    return out;
+}
+
+QStringList found(Mode mode, const QString& text)
+{
+    const ProductQuery::Statement s = ProductQuery::build({.mode = mode, .text = text, .availableVehiclesOnly = false});
+    return codes(s.ordered(), s.values);
+}
+
+QStringList reference(Mode mode, const QString& text)
+{
+    return codes("select codprod from cadprod where " + comparedIn(mode) + " like ?" + LikePattern::kEscape +
+                     " and excluido = 'N' and materiaprima = 'N' and TabPreco = 'S' and descricao is not null"
+                     " order by descricao, codprod",
+                 {LikePattern::contains(text)});
+}
+
+const QString kColumns = "insert into cadprod (codprod, descricao, Referencia, ean13, aplicacao, codsecao, excluido, "
+                         "materiaprima, TabPreco, Veiculo, TWchassi, TWrenavam, TWxCor) values ";
+}  // namespace
+
+class TestProductTriples : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+
+    int triples() const { return db->scalar("select count(*) from prodtrigramas").toInt(); }
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<TestDatabase>("producttriples");
+        db->exec("insert into cadsecao (codsecao, secao) values (1, 'GERAL')");
+        db->exec(kColumns +
+                 "(1, 'AÇÃO DE GRAÇAS', 'REF-001', '7891000100011', 'GOL 1.0', 1, 'N', 'N', 'S', 'N', null, null, null),"
+                 "(2, 'acao de gracas', 'ref-002', '7891000100028', 'gol 1.6', 1, 'N', 'N', 'S', 'N', null, null, null),"
+                 "(3, 'DESCONTO 50% OFF', 'R_3', '7891000100035', 'UNO', 1, 'N', 'N', 'S', 'N', null, null, null),"
+                 "(4, 'DESCONTO 50X OFF', 'RX3', '7891000100042', 'UNO', 1, 'N', 'N', 'S', 'N', null, null, null),"
+                 "(5, 'MOTO CG 160', 'V5', '', '', 1, 'N', 'N', 'S', 'S', '9C2KC1670JR000001', '00999888777', "
+                 "'VERMELHA'),"
+                 "(6, 'MOTO BIZ 125', 'V6', '', '', 1, 'N', 'N', 'S', 'S', ' 9C2JA0410LR000003 ', '02233445566', "
+                 "null),"
+                 "(7, 'PASTILHA FREIO DIANTEIRA', 'PF7', '7891000100073', 'HILUX 3.0', 1, 'N', 'N', 'S', 'N', null, "
+                 "null, null),"
+                 "(8, 'PASTILHA FREIO TRASEIRA', 'PF8', null, null, 1, 'S', 'N', 'S', 'N', null, null, null),"
+                 "(9, 'AAAAAA', 'AAAA', 'AAAA', 'AAAA', 1, 'N', 'N', 'S', 'N', null, null, null)");
+    }
+
+    void sameRowsAsThePlainComparison_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("accents and case ignored") << int(Mode::Descricao) << "acao" << 2;
+        QTest::newRow("accented typed, plain stored") << int(Mode::Descricao) << "GRAÇ" << 2;
+        QTest::newRow("percent typed is a character") << int(Mode::Descricao) << "50%" << 1;
+        QTest::newRow("underscore typed is a character") << int(Mode::Referencia) << "R_3" << 1;
+        QTest::newRow("across description and chassis") << int(Mode::Descricao) << "1609C2" << 1;
+        QTest::newRow("across chassis and colour") << int(Mode::Descricao) << "001VERM" << 1;
+        QTest::newRow("chassis trimmed in the description") << int(Mode::Descricao) << "1259C2JA" << 1;
+        QTest::newRow("a long text, triples spread") << int(Mode::Descricao) << "PASTILHA FREIO DIANTEIRA" << 1;
+        QTest::newRow("a deleted product is not listed") << int(Mode::Descricao) << "TRASEIRA" << 0;
+        QTest::newRow("a repeated triple") << int(Mode::Aplicacao) << "AAAA" << 1;
+        QTest::newRow("bar code") << int(Mode::CodBarras) << "0100" << 5;
+        QTest::newRow("application, case ignored") << int(Mode::Aplicacao) << "GOL 1" << 2;
+        QTest::newRow("chassis") << int(Mode::Chassi) << "KC167" << 1;
+        QTest::newRow("Renavam") << int(Mode::Renavan) << "3344" << 1;
+        QTest::newRow("two characters: no index") << int(Mode::Descricao) << "OF" << 2;
+        QTest::newRow("no match") << int(Mode::Descricao) << "ZZZ" << 0;
+        QTest::newRow("all of the triples, not one of them") << int(Mode::Descricao) << "MOTO 160 BIZ" << 0;
+    }
+    void sameRowsAsThePlainComparison()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        const QStringList expected = reference(Mode(mode), typed);
+        QCOMPARE(expected.size(), rows);
+        QCOMPARE(found(Mode(mode), typed), expected);
+    }
+
+    // The triggers keep the index as the catalogue changes: new texts are found, old ones no longer, a product
+    // whose code changed is found under the new code, and a deleted product leaves no triple behind.
+    void triggersFollowTheCatalogue()
+    {
+        db->exec(kColumns + "(50, 'BOMBA DAGUA', 'B50', '', 'CIVIC', 1, 'N', 'N', 'S', 'N', null, null, null)");
+        QCOMPARE(found(Mode::Descricao, "DAGUA"), QStringList{"50"});
+
+        db->exec("update cadprod set descricao = 'BOMBA DE OLEO' where codprod = 50");
+        QCOMPARE(found(Mode::Descricao, "DAGUA"), QStringList{});
+        QCOMPARE(found(Mode::Descricao, "DE OLEO"), QStringList{"50"});
+        QCOMPARE(found(Mode::Aplicacao, "CIVIC"), QStringList{"50"});
+
+        db->exec("update cadprod set TWchassi = '8AP17200', TWxCor = 'PRETO' where codprod = 50");
+        QCOMPARE(found(Mode::Descricao, "OLEO8AP"), QStringList{"50"});
+        QCOMPARE(found(Mode::Chassi, "P172"), QStringList{"50"});
+
+        db->exec("update cadprod set codprod = 51 where codprod = 50");
+        QCOMPARE(found(Mode::Descricao, "DE OLEO"), QStringList{"51"});
+        QCOMPARE(db->scalar("select count(*) from prodtrigramas where codproduto = 50").toInt(), 0);
+
+        // A change of case only: the same triples in the collation, still found.
+        db->exec("update cadprod set aplicacao = 'civic' where codprod = 51");
+        QCOMPARE(found(Mode::Aplicacao, "CIVIC"), QStringList{"51"});
+
+        db->exec("delete from cadprod where codprod = 51");
+        QCOMPARE(db->scalar("select count(*) from prodtrigramas where codproduto = 51").toInt(), 0);
+        QCOMPARE(found(Mode::Descricao, "DE OLEO"), QStringList{});
+    }
+
+    // A database upgraded to the index has its catalogue read once; running the upgrade again changes nothing.
+    void anExistingCatalogueIsFilledOnce()
+    {
+        const int kept = triples();
+        QVERIFY(kept > 0);
+        QFile file(TestDatabase::sourceDir() + "/app/schema/producttrigrams.sql");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString script = "use " + db->name() + ";\n" + QString::fromUtf8(file.readAll());
+        db->exec("delete from prodtrigramas");
+        TestDatabase::admin(script);
+        QCOMPARE(triples(), kept);
+        TestDatabase::admin(script);
+        QCOMPARE(triples(), kept);
+        QCOMPARE(found(Mode::Descricao, "acao"), reference(Mode::Descricao, "acao"));
+    }
+};
+
+VARNEL_TEST_MAIN(TestProductTriples)
+#include "tst_producttriples.moc"
