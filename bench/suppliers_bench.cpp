@@ -8,12 +8,14 @@
 #include "platform/application.h"
 #include "platform/record.h"
 #include "platform/session.h"
+#include "platform/settings.h"
 #include "platform/sql.h"
 #include "registers/suppliers/payablequeries.h"
 #include "registers/suppliers/payablespage.h"
 #include "registers/suppliers/supplierregister.h"
 
 #include <QSqlField>
+#include <QSqlQuery>
 #include <cstdio>
 
 namespace {
@@ -24,6 +26,36 @@ Bench::Action listSearch(const char* name, SearchPanel* panel, int filter, const
     const SearchStatement statement = TfrmCadastroFornecedores::listStatement(text, filter);
     return {name, [=] { panel->run(statement); },
             [=] { drain(panel->selectOf({statement.orderedFrom()}), statement.values); }};
+}
+// The register's own save (edit, one field, save), with the history's triggers and without them: dropped, timed,
+// then written again from their own text.
+void registerSave(TfrmCadastroFornecedores& window, qint64 supplier, const QString& local)
+{
+    Settings::useFile(local);
+    Bench::openLinks();
+    const auto save = [&window, supplier] {
+        TableRecord* record = window.record();
+        if (!record->isActive() || record->key().toLongLong() != supplier) record->open("codfornec = ?", {supplier});
+        window.btnAlterarClick();
+        record->setValue("cidade", record->value("cidade").toString() == "DOURADOS" ? "CAMPO GRANDE" : "DOURADOS");
+        window.btnSalvarClick();
+    };
+    const double with = Bench::bestOf(Bench::kRounds, save);
+    QStringList triggers;
+    QSqlQuery names = Sql::exec(Conn::UniConnection1,
+                                "select trigger_name from information_schema.triggers where trigger_schema = database()"
+                                " and event_object_table = 'cadfornec' and trigger_name like 'historico\\_%'");
+    while (names.next()) {
+        const QString name = names.value(0).toString();
+        QSqlQuery shown = Sql::execTyped(Conn::UniConnection1, "show create trigger `" + name + "`");
+        shown.next();
+        triggers << shown.value(2).toString();
+        Sql::execTyped(Conn::UniConnection1, "drop trigger `" + name + "`");
+    }
+    const double without = Bench::bestOf(Bench::kRounds, save);
+    for (const QString& create : triggers) Sql::execTyped(Conn::UniConnection1, create);
+    std::printf("register save of one field: with its history %.1f ms, without %.1f ms (%lld triggers), %.2f x\n",
+                with, without, qlonglong(triggers.size()), without > 0 ? with / without : 0);
 }
 }  // namespace
 
@@ -51,11 +83,11 @@ int main(int argc, char** argv)
               {supplier});
     TableRecord audited(Conn::MySqlDatabase1, "cadfornec", "codfornec", {"cidade"});
     TableRecord plain(Conn::MySqlDatabase1, "bench_sem_historico", "codfornec", {"cidade"});
-    int saves = 0;
+    // Each save changes the row (a save of the value it holds writes nothing, and would time a read alone).
     const auto save = [&](TableRecord& record) {
         if (!record.isActive()) record.open("codfornec = ?", {supplier});
         record.edit();
-        record.setValue("cidade", ++saves % 2 ? "DOURADOS" : "CAMPO GRANDE");
+        record.setValue("cidade", record.value("cidade").toString() == "DOURADOS" ? "CAMPO GRANDE" : "DOURADOS");
         record.post();
     };
 
@@ -79,6 +111,7 @@ int main(int argc, char** argv)
         {"save of one field, with its history (bare: without)", [&] { save(audited); }, [&] { save(plain); }},
     };
     Bench::runAll(actions, args.local, args.wan, args.controlPort);
+    registerSave(window, supplier, args.local);
     const SearchStatement opening = TfrmCadastroFornecedores::listStatement("", 0);
     Bench::firstRowsLines({{"suppliers opening", [&] { list->run(opening); }, {},
                             [&] { drain(list->selectOf({opening.orderedFrom()}), opening.values); }}},
