@@ -7,32 +7,31 @@
 #include <QStringList>
 
 namespace {
-// Bound in this order: first day, last day, open only (0 or 1). Which rows a table gives, written once for the
-// list and its totals: a client's installment (a parcel of a closed sale) or an employee's. Lookups by key
-// (exists), so that the server reads each table in due-date order, and sums over the covering due-date index
-// with a client's lookup only where the installment's own columns do not already rule it out.
+// Bound in this order: first day, last day, open only (0 or 1). A receivable counts as a client's (a parcel of
+// a closed sale, whose client is there) or an employee's; the client is looked up only where the installment's
+// own columns make it one (a NULL key is no lookup), so a year's sums read the covering due-date index and a
+// third of the clients. Written once for the list and its totals.
+const QString kReceivablesFrom = QStringLiteral(
+    " from contasreceber r"
+    " left join cadcliente c on c.codcli = if(r.parcela > 0 and r.cxencerrado is not null, r.codcli, null)");
 const QString kReceivablesKept = QStringLiteral(
     " where r.dtvencimento between ? and ? and (? = 0 or r.dtquitacao is null)"
-    " and ((r.parcela > 0 and r.cxencerrado is not null"
-    " and exists (select 1 from cadcliente k where k.codcli = r.codcli))"
-    " or exists (select 1 from cadfunc f where f.codfunc = r.codfunc))");
-const QString kPayablesKept = QStringLiteral(
+    " and (c.codcli is not null or exists (select 1 from cadfunc f where f.codfunc = r.codfunc))");
+// The client's name stands for the installment's text where the client counts.
+const QString kReceivables = QStringLiteral(
+    "select r.dtvencimento as dtmovimento, r.codrec as lancamento,"
+    " if(c.codcli is null, r.historico, c.cliente) as historico, ifnull(r.vlliq, 0) as valor, 'C' as tipo") +
+    kReceivablesFrom + kReceivablesKept;
+// The account is looked up (its key), not joined, so that the server reads the payables first, in due-date
+// order.
+const QString kPayables = QStringLiteral(
+    "select p.dtvencimento as dtmovimento, p.coddebito as lancamento, p.historico as historico,"
+    " (ifnull(p.valor, 0) * -1) as valor, 'D' as tipo"
+    " from contaspagar p"
     " where p.dtvencimento between ? and ? and (? = 0 or p.dtpagamento is null)"
     " and exists (select 1 from cadcontagerencial g where g.codconta = p.codconta)"
     " and (exists (select 1 from cadfornec s where s.codfornec = p.codfornec)"
     " or exists (select 1 from cadfunc f where f.codfunc = p.codfunc))");
-// The client's name stands for the installment's text where the client counts.
-const QString kReceivables = QStringLiteral(
-    "select r.dtvencimento as dtmovimento, r.codrec as lancamento,"
-    " if(c.codcli is null, r.historico, c.cliente) as historico, ifnull(r.vlliq, 0) as valor, 'C' as tipo"
-    " from contasreceber r"
-    " left join cadcliente c on c.codcli = r.codcli and r.parcela > 0 and r.cxencerrado is not null") +
-    kReceivablesKept;
-const QString kPayables = QStringLiteral(
-    "select p.dtvencimento as dtmovimento, p.coddebito as lancamento, p.historico as historico,"
-    " (ifnull(p.valor, 0) * -1) as valor, 'D' as tipo"
-    " from contaspagar p") +
-    kPayablesKept;
 
 // The chart's series, by day; the payables are read in due-date order and their account looked up (the account
 // table read first would sort a year's payables in a temporary table).
@@ -75,9 +74,8 @@ CashFlowTotals CashFlowQueries::totals(Conn conn, const CashFlowPeriod& period)
     // The statement's own conditions, summed apart from its wide rows: each table's due-date index holds every
     // column they read.
     QSqlQuery q = Sql::exec(conn,
-                            "select 'C', sum(ifnull(r.vlliq, 0)) from contasreceber r" + kReceivablesKept +
-                                " union all select 'D', sum(ifnull(p.valor, 0) * -1) from contaspagar p" +
-                                kPayablesKept,
+                            "select 'C', sum(ifnull(r.vlliq, 0))" + kReceivablesFrom + kReceivablesKept +
+                                " union all select 'D', sum(valor) from (" + kPayables + ") p",
                             statementValues(period));
     CashFlowTotals t;
     while (q.next()) {
