@@ -62,21 +62,12 @@ int triplesField(Mode mode)
     return 0;
 }
 
-// The text's runs of three characters (as the server counts characters), each once, at most kMostTriples of
-// them spread over the text: a product must hold them all, and a few already leave a handful of candidates.
-QStringList triplesOf(const QString& text)
+// The text's last three characters (as the server counts characters); empty for a shorter text.
+QString lastTriple(const QString& text)
 {
-    constexpr int kMostTriples = 6;
     const QList<uint> chars = text.toUcs4();
-    QStringList all;
-    for (qsizetype i = 0; i + 3 <= chars.size(); ++i) {
-        const QString triple = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), 3);
-        if (!all.contains(triple, Qt::CaseInsensitive)) all << triple;
-    }
-    if (all.size() <= kMostTriples) return all;
-    QStringList spread;
-    for (int i = 0; i < kMostTriples; ++i) spread << all[i * (all.size() - 1) / (kMostTriples - 1)];
-    return spread;
+    if (chars.size() < 3) return {};
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + chars.size() - 3), 3);
 }
 
 // A vehicle in a counted order item is sold. Looked up through the items' product index for the vehicles
@@ -111,30 +102,23 @@ Statement build(const Search& search)
     Statement s;
     const Compared compared = comparedIn(search.mode);
     const int field = compared.anywhere && search.byTriples ? triplesField(search.mode) : 0;
-    const QStringList triples = field > 0 ? triplesOf(search.text) : QStringList{};
-    if (triples.isEmpty()) {
+    const QString triple = field > 0 ? lastTriple(search.text) : QString();
+    if (triple.isEmpty()) {
         s.from = "from cadprod";
     } else {
-        // A text anywhere in the field: the products holding its triples, read from the index of triples in the
-        // description's order, led by the triple typed last (the likeliest to be rare: the general word comes
-        // first), each other triple looked up by its key. The field itself then decides, so the rows are the
-        // comparison's alone.
-        s.codeColumn = "t1.codproduto";
-        s.descriptionColumn = "t1.descprod";
-        s.from = "from prodtrigramas t1";
-        for (int i = 0; i + 1 < triples.size(); ++i) {
-            s.from += QString(" straight_join prodtrigramas t%1 on t%1.campo = t1.campo and t%1.trigrama = ?"
-                              " and t%1.descprod = t1.descprod and t%1.codproduto = t1.codproduto")
-                          .arg(i + 2);
-            s.values << triples[i];
-        }
-        s.from += " straight_join cadprod on cadprod.codprod = t1.codproduto";
+        // A text anywhere in the field: the products holding its last triple (the likeliest to be rare: the
+        // general word comes first), read from the index of triples in the description's order, so a page
+        // stops early; the field itself then decides, so the rows are the comparison's alone. Further triples
+        // looked up in the index cost more than the product's own row.
+        s.codeColumn = "tri.codproduto";
+        s.descriptionColumn = "tri.descprod";
+        s.from = "from prodtrigramas tri straight_join cadprod on cadprod.codprod = tri.codproduto";
     }
     s.from += " straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
               " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
-    if (!triples.isEmpty()) {
-        s.from += "t1.campo = ? and t1.trigrama = ? and ";
-        s.values << field << triples.last();
+    if (!triple.isEmpty()) {
+        s.from += "tri.campo = ? and tri.trigrama = ? and ";
+        s.values << field << triple;
     }
     const auto ranges = search.mode == Mode::CodInterno ? codeRanges(search.text) : decltype(codeRanges({})){};
     if (!ranges.isEmpty()) {

@@ -79,55 +79,45 @@ private slots:
         QVERIFY(!s.from.contains(typed) || typed.isEmpty());
     }
 
-    // A text of three characters or more is looked for among the products holding its triples: each distinct
-    // triple once (case aside, as the server compares), six at most spread over the text, characters counted
-    // as the server counts them. The modes read by a key or a prefix's index have none.
-    void triplesNarrowTheSearch_data()
+    // A text of three characters or more is looked for among the products holding its last three characters
+    // (as the server counts characters), read in the list's order from the index of triples. The modes read
+    // by a key or a prefix's index have none.
+    void theLastTripleLeads_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("field");  // the index's field number, as its schema numbers them
-        QTest::addColumn<QStringList>("triples");
+        QTest::addColumn<QString>("triple");
         const QString smile = QString::fromUcs4(U"\U0001F600", 1);
-        QTest::newRow("two characters: none") << int(Mode::Descricao) << "PA" << 1 << QStringList{};
-        QTest::newRow("three") << int(Mode::Aplicacao) << "HIL" << 4 << QStringList{"HIL"};
-        QTest::newRow("a repeated triple once") << int(Mode::Referencia) << "AAAAa" << 3 << QStringList{"AAA"};
-        QTest::newRow("accented letters are one character each") << int(Mode::Descricao) << "AÇÃO" << 1
-                                                                  << QStringList{"AÇÃ", "ÇÃO"};
-        QTest::newRow("a character beyond 16 bits is one") << int(Mode::Chassi) << "A" + smile + "B" << 5
-                                                            << QStringList{"A" + smile + "B"};
-        QTest::newRow("six at most, spread, the last one kept")
-            << int(Mode::Descricao) << "PASTILHA FREIO" << 1
-            << QStringList{"PAS", "STI", "ILH", "HA ", " FR", "EIO"};
-        QTest::newRow("bar code") << int(Mode::CodBarras) << "789" << 2 << QStringList{"789"};
-        QTest::newRow("Renavam") << int(Mode::Renavan) << "0031" << 6 << QStringList{"003", "031"};
-        QTest::newRow("internal code: none") << int(Mode::CodInterno) << "1A2B" << 0 << QStringList{};
-        QTest::newRow("maker's code: none") << int(Mode::CodFabricante) << "NGK-01" << 0 << QStringList{};
+        QTest::newRow("two characters: none") << int(Mode::Descricao) << "PA" << 1 << QString();
+        QTest::newRow("three") << int(Mode::Aplicacao) << "HIL" << 4 << "HIL";
+        QTest::newRow("the last three") << int(Mode::Descricao) << "PASTILHA FREIO 0123" << 1 << "123";
+        QTest::newRow("accented letters are one character each") << int(Mode::Referencia) << "AÇÃO" << 3 << "ÇÃO";
+        QTest::newRow("a character beyond 16 bits is one") << int(Mode::Chassi) << "XA" + smile + "B" << 5
+                                                            << "A" + smile + "B";
+        QTest::newRow("bar code") << int(Mode::CodBarras) << "789" << 2 << "789";
+        QTest::newRow("Renavam") << int(Mode::Renavan) << "0031" << 6 << "031";
+        QTest::newRow("internal code: none") << int(Mode::CodInterno) << "1A2B" << 0 << QString();
+        QTest::newRow("maker's code: none") << int(Mode::CodFabricante) << "NGK-01" << 0 << QString();
     }
-    void triplesNarrowTheSearch()
+    void theLastTripleLeads()
     {
         QFETCH(int, mode);
         QFETCH(QString, typed);
         QFETCH(int, field);
-        QFETCH(QStringList, triples);
+        QFETCH(QString, triple);
         const ProductQuery::Statement s = ProductQuery::build(plain(Mode(mode), typed));
-        if (triples.isEmpty()) {
+        if (triple.isEmpty()) {
             QVERIFY(!s.from.contains("prodtrigramas"));
             QCOMPARE(s.descriptionColumn, QString("cadprod.descricao"));
             return;
         }
-        // Led by the last triple, in whose index order the list is read; the others looked up by their key.
-        const qsizetype others = triples.size() - 1;
-        QVERIFY(s.from.startsWith("from prodtrigramas t1"));
-        QCOMPARE(s.from.count(" straight_join prodtrigramas t"), others);
-        QVERIFY(s.from.contains(" where t1.campo = ? and t1.trigrama = ? and "));
-        QCOMPARE(s.descriptionColumn, QString("t1.descprod"));
-        QCOMPARE(s.codeColumn, QString("t1.codproduto"));
-        QStringList bound;
-        for (qsizetype i = 0; i < others; ++i) bound << s.values[i].toString();
-        QCOMPARE(s.values[others].toInt(), field);
-        bound << s.values[others + 1].toString();
-        QCOMPARE(bound, triples);
+        QVERIFY(s.from.startsWith("from prodtrigramas tri straight_join cadprod on cadprod.codprod = tri.codproduto"));
+        QVERIFY(s.from.contains(" where tri.campo = ? and tri.trigrama = ? and "));
+        QCOMPARE(s.descriptionColumn, QString("tri.descprod"));
+        QCOMPARE(s.codeColumn, QString("tri.codproduto"));
+        QCOMPARE(s.values.value(0).toInt(), field);
+        QCOMPARE(s.values.value(1).toString(), triple);
     }
 
     void boxesAddTheirConditionsInOrder()

@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("across description and chassis") << int(Mode::Descricao) << "1609C2" << 1;
         QTest::newRow("across chassis and colour") << int(Mode::Descricao) << "001VERM" << 1;
         QTest::newRow("chassis trimmed in the description") << int(Mode::Descricao) << "1259C2JA" << 1;
-        QTest::newRow("a long text, triples spread") << int(Mode::Descricao) << "PASTILHA FREIO DIANTEIRA" << 1;
+        QTest::newRow("a long text") << int(Mode::Descricao) << "PASTILHA FREIO DIANTEIRA" << 1;
         QTest::newRow("a deleted product is not listed") << int(Mode::Descricao) << "TRASEIRA" << 0;
         QTest::newRow("a repeated triple") << int(Mode::Aplicacao) << "AAAA" << 1;
         QTest::newRow("bar code") << int(Mode::CodBarras) << "0100" << 5;
@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("Renavam") << int(Mode::Renavan) << "3344" << 1;
         QTest::newRow("two characters: no index") << int(Mode::Descricao) << "OF" << 2;
         QTest::newRow("no match") << int(Mode::Descricao) << "ZZZ" << 0;
-        QTest::newRow("all of the triples, not one of them") << int(Mode::Descricao) << "MOTO 160 BIZ" << 0;
+        QTest::newRow("the whole text, not its last triple") << int(Mode::Descricao) << "MOTO 160 BIZ" << 0;
     }
     void sameRowsAsThePlainComparison()
     {
