@@ -7,6 +7,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export VARNEL_DB_DIR=$ROOT/build/bench-mariadb
 export VARNEL_DB_PORT=${VARNEL_DB_PORT:-3477}
 export QT_QPA_PLATFORM=offscreen
+# A server holding the bench's 2.6 GB keeps them in memory, as one set up for such an office would.
+export VARNEL_DB_MORE_CONFIG=${VARNEL_DB_MORE_CONFIG:-innodb_buffer_pool_size=3G}
 DELAY_MS=${VARNEL_WAN_DELAY_MS:-25}
 # VARNEL_BENCHES names the benchmarks to run (all by default).
 BENCHES=${VARNEL_BENCHES:-dashboard_bench clients_bench installments_bench suppliers_bench cashflow_bench products_bench prospects_bench ticketsearch_bench settlement_bench}
