@@ -11,6 +11,18 @@ const QString kListColumns =
     " CadChamados.HrChamado, cadcliente.tel1, cadcliente.tel2, cadcliente.tel3";
 
 const QString kSummaryColumns = "SELECT TipoChamados.Descricao, COUNT(*) AS qtde";
+
+// The list read by pages: the same rows and columns, with the ticket's type looked up by its key. Joined, the
+// handful of types went through a join buffer, which loses the tickets' order, and every page sorted all the
+// open tickets.
+const QString kPagedOpen =
+    "SELECT CadChamados.codchamado, cadcliente.cnpj, cadcliente.cliente, cadcliente.fantasia,"
+    " CadChamados.complemento,"
+    " (SELECT TipoChamados.Descricao FROM TipoChamados WHERE TipoChamados.CodTipo = CadChamados.Tipo) AS Descricao,"
+    " CadChamados.DtPrevisao, CadChamados.DtChamado, CadChamados.HrChamado, cadcliente.tel1, cadcliente.tel2,"
+    " cadcliente.tel3"
+    " FROM CadChamados, cadcliente WHERE DtEncerrado IS NULL and cadcliente.codcli = CadChamados.codcli"
+    " and EXISTS (SELECT 1 FROM TipoChamados WHERE TipoChamados.CodTipo = CadChamados.Tipo)";
 }  // namespace
 
 QString DashboardQueries::counters(bool master)
@@ -37,14 +49,14 @@ QString DashboardQueries::allList()
 
 QString DashboardQueries::allRows()
 {
-    return kListColumns + kOpenJoined;
+    return kPagedOpen;
 }
 
 QString DashboardQueries::mineRows()
 {
     // The union's rows as one select: a ticket is listed once whether the user is its responsible, its
     // technician or both.
-    return kListColumns + kOpenJoined + " and (CadChamados.codresponsavel = ? or CadChamados.codtecnico = ?)";
+    return kPagedOpen + " and (CadChamados.codresponsavel = ? or CadChamados.codtecnico = ?)";
 }
 
 QString DashboardQueries::mineSummary()

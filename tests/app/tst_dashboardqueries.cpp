@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <tuple>
 
 class TestDashboardQueries : public QObject {
     Q_OBJECT
@@ -34,6 +35,9 @@ private slots:
         addTicket(6, 0, 7);                  // someone else's
         addTicket(7, -1, 5, 1, true);        // closed
         addTicket(8, -1, 5, 99);             // client deleted
+        // Its type deleted: listed nowhere, as the joined statements leave it out.
+        db->exec("insert into CadChamados (CodChamado, codcli, Tipo, codresponsavel, DtPrevisao)"
+                 " values (9, 1, 99, 5, current_date)");
         // User 5 is also technician of someone else's ticket, and of one of his own.
         db->exec("update CadChamados set codtecnico = 5 where CodChamado in (3, 6)");
     }
@@ -56,15 +60,19 @@ private slots:
         QFETCH(QString, rows);
         QFETCH(QVariantList, values);
         QSqlQuery q = Sql::exec(Conn::UniConnection1, whole, values);
-        QList<std::pair<QDate, int>> expected;
-        while (q.next()) expected << std::pair{q.value("DtPrevisao").toDate(), q.value("codchamado").toInt()};
+        using Line = std::tuple<QDate, int, QString>;  // forecast, ticket, its type's description
+        QList<Line> expected;
+        while (q.next())
+            expected << Line{q.value("DtPrevisao").toDate(), q.value("codchamado").toInt(),
+                             q.value("Descricao").toString()};
         std::sort(expected.begin(), expected.end());
         SqlListModel list(QList<ListColumn>{{"codchamado", "Chamado"}});
         list.open(Conn::UniConnection1, ListQuery{{{rows, values}}, {{"DtPrevisao"}}, {"codchamado"}});
         list.fetchAll();
-        QList<std::pair<QDate, int>> listed;
+        QList<Line> listed;
         for (int r = 0; r < list.rowCount(); ++r)
-            listed << std::pair{list.value(r, "DtPrevisao").toDate(), list.value(r, "codchamado").toInt()};
+            listed << Line{list.value(r, "DtPrevisao").toDate(), list.value(r, "codchamado").toInt(),
+                           list.value(r, "Descricao").toString()};
         QCOMPARE(listed, expected);
         QCOMPARE(list.totalRows(), int(expected.size()));
     }
