@@ -1,7 +1,7 @@
 -- The product query's index for texts typed anywhere in a field: every three characters in a row of each
 -- searched field, with the product that holds them and its description (the list's order, so that a triple's
 -- products are read in the list's order and a page stops early). A text of three characters or more is looked
--- for only among the products that hold all its triples; the field's own LIKE then decides, so the rows are
+-- for only among the products that hold its last triple; the field's own LIKE then decides, so the rows are
 -- those of the plain comparison. A product without a description is never listed and has no triples. The
 -- triples are compared in the catalogue's collation, as LIKE compares (case and accents ignored). Kept by
 -- triggers, so the house's other programs' changes are found too. Loaded after the schema into a new database
@@ -44,14 +44,17 @@ BEGIN
   END IF;
 END//
 
--- Every field of a product, old row and new (NULL where there is none).
+-- Every field of a product, old row and new (NULL where there is none). The description field is read as the
+-- query reads it: the description, then the chassis and the colour.
 CREATE OR REPLACE PROCEDURE varnel_prodtrigramas_linha(
-  old_key INT, old_desc VARCHAR(1000), old_listed VARCHAR(1000), old_ean VARCHAR(1000), old_ref VARCHAR(1000),
-  old_app VARCHAR(1000), old_chassis VARCHAR(1000), old_renavam VARCHAR(1000),
-  new_key INT, new_desc VARCHAR(1000), new_listed VARCHAR(1000), new_ean VARCHAR(1000), new_ref VARCHAR(1000),
-  new_app VARCHAR(1000), new_chassis VARCHAR(1000), new_renavam VARCHAR(1000))
+  old_key INT, old_desc VARCHAR(1000), old_ean VARCHAR(1000), old_ref VARCHAR(1000), old_app VARCHAR(1000),
+  old_chassis VARCHAR(1000), old_renavam VARCHAR(1000), old_colour VARCHAR(1000),
+  new_key INT, new_desc VARCHAR(1000), new_ean VARCHAR(1000), new_ref VARCHAR(1000), new_app VARCHAR(1000),
+  new_chassis VARCHAR(1000), new_renavam VARCHAR(1000), new_colour VARCHAR(1000))
 BEGIN
-  CALL varnel_prodtrigramas(old_key, old_desc, new_key, new_desc, 1, old_listed, new_listed);
+  CALL varnel_prodtrigramas(old_key, old_desc, new_key, new_desc, 1,
+                            CONCAT(old_desc, IFNULL(TRIM(old_chassis), ' '), IFNULL(TRIM(old_colour), ' ')),
+                            CONCAT(new_desc, IFNULL(TRIM(new_chassis), ' '), IFNULL(TRIM(new_colour), ' ')));
   CALL varnel_prodtrigramas(old_key, old_desc, new_key, new_desc, 2, old_ean, new_ean);
   CALL varnel_prodtrigramas(old_key, old_desc, new_key, new_desc, 3, old_ref, new_ref);
   CALL varnel_prodtrigramas(old_key, old_desc, new_key, new_desc, 4, old_app, new_app);
@@ -60,20 +63,15 @@ BEGIN
 END//
 
 CREATE OR REPLACE TRIGGER tr_prodtrigramas_ai AFTER INSERT ON cadprod FOR EACH ROW
-  CALL varnel_prodtrigramas_linha(
-    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-    NEW.codprod, NEW.descricao, CONCAT(NEW.descricao, IFNULL(TRIM(NEW.TWchassi), ' '), IFNULL(TRIM(NEW.TWxCor), ' ')),
-    NEW.ean13, NEW.Referencia, NEW.aplicacao, NEW.TWchassi, NEW.TWrenavam)//
+  CALL varnel_prodtrigramas_linha(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+    NEW.codprod, NEW.descricao, NEW.ean13, NEW.Referencia, NEW.aplicacao, NEW.TWchassi, NEW.TWrenavam, NEW.TWxCor)//
 CREATE OR REPLACE TRIGGER tr_prodtrigramas_au AFTER UPDATE ON cadprod FOR EACH ROW
   CALL varnel_prodtrigramas_linha(
-    OLD.codprod, OLD.descricao, CONCAT(OLD.descricao, IFNULL(TRIM(OLD.TWchassi), ' '), IFNULL(TRIM(OLD.TWxCor), ' ')),
-    OLD.ean13, OLD.Referencia, OLD.aplicacao, OLD.TWchassi, OLD.TWrenavam,
-    NEW.codprod, NEW.descricao, CONCAT(NEW.descricao, IFNULL(TRIM(NEW.TWchassi), ' '), IFNULL(TRIM(NEW.TWxCor), ' ')),
-    NEW.ean13, NEW.Referencia, NEW.aplicacao, NEW.TWchassi, NEW.TWrenavam)//
+    OLD.codprod, OLD.descricao, OLD.ean13, OLD.Referencia, OLD.aplicacao, OLD.TWchassi, OLD.TWrenavam, OLD.TWxCor,
+    NEW.codprod, NEW.descricao, NEW.ean13, NEW.Referencia, NEW.aplicacao, NEW.TWchassi, NEW.TWrenavam, NEW.TWxCor)//
 CREATE OR REPLACE TRIGGER tr_prodtrigramas_ad AFTER DELETE ON cadprod FOR EACH ROW
   CALL varnel_prodtrigramas_linha(
-    OLD.codprod, OLD.descricao, CONCAT(OLD.descricao, IFNULL(TRIM(OLD.TWchassi), ' '), IFNULL(TRIM(OLD.TWxCor), ' ')),
-    OLD.ean13, OLD.Referencia, OLD.aplicacao, OLD.TWchassi, OLD.TWrenavam,
+    OLD.codprod, OLD.descricao, OLD.ean13, OLD.Referencia, OLD.aplicacao, OLD.TWchassi, OLD.TWrenavam, OLD.TWxCor,
     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)//
 
 -- The catalogue a database had before its triggers, read once in one statement: only while the table is empty.
