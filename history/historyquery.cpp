@@ -11,9 +11,7 @@ const std::pair<const char*, const char*> kNames[] = {
     {"contaspagar", "Conta a pagar"}, {"contasreceber", "Conta a receber"}, {"cadusuario", "Usuário"},
     {"cadcontagerencial", "Conta gerencial"},
 };
-}  // namespace
 
-namespace {
 // A recorded value as the other lists show it, by its column's type: amounts with two decimals ("1.234,50";
 // the server's de_DE format is the Brazilian one, its pt_BR has no thousands mark), dates and times as
 // dd/mm/yyyy. A column the table no longer has shows its value as recorded.
