@@ -2,6 +2,7 @@
 // the plain comparison (accents, case, wildcards typed, a text across description and chassis, long texts);
 // the triggers follow inserts, changes, a changed code and deletes; an existing catalogue is filled once.
 #include "platform/likepattern.h"
+#include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "products/productquery.h"
 #include "tests/support/testdb.h"
@@ -110,6 +111,29 @@ private slots:
         const QStringList expected = reference(Mode(mode), typed);
         QCOMPARE(expected.size(), rows);
         QCOMPARE(found(Mode(mode), typed), expected);
+    }
+
+    // Read by pages from the index of triples, the list is the plain comparison's in its order, ties of the
+    // description (in any case) broken by the code, across many pages.
+    void pagesFromTheIndexAreTheWholeList()
+    {
+        db->exec("insert into cadprod (codprod, descricao, codsecao, excluido, materiaprima, TabPreco, Veiculo)"
+                 " select 1000 + seq, if(seq mod 3 = 0, lower(concat('PECA PAGINADA ', seq div 7)),"
+                 " concat('PECA PAGINADA ', seq div 7)), 1, 'N', 'N', 'S', 'N' from seq_1_to_400");
+        const ProductQuery::Statement s =
+            ProductQuery::build({.mode = Mode::Descricao, .text = "paginada", .availableVehiclesOnly = false});
+        QVERIFY(s.from.startsWith("from prodtrigramas"));
+        SqlListModel list(QList<ListColumn>{{"codprod", "Código"}});
+        list.open(Conn::UniConnection1,
+                  ListQuery{{{s.statement(), s.values}}, {{ProductQuery::kOrderField}}, {ProductQuery::kKeyField}});
+        QVERIFY(list.rowCount() < 400);  // a page, not the whole list
+        list.fetchAll();
+        QStringList listed;
+        for (int r = 0; r < list.rowCount(); ++r) listed << list.value(r, "codprod").toString();
+        const QStringList expected = reference(Mode::Descricao, "paginada");
+        QCOMPARE(expected.size(), 400);
+        QCOMPARE(listed, expected);
+        db->exec("delete from cadprod where codprod between 1001 and 1400");
     }
 
     // The triggers keep the index as the catalogue changes: new texts are found, old ones no longer, a product
