@@ -66,7 +66,7 @@ Bench::FirstRows firstRows(const char* name, const ProductQuery::Search& s)
     const ListQuery list = TfrmConsultaProdutos::listOf(s);
     return {name, Bench::pagedList(Conn::MySqlDatabase1, list),
             [list] {
-                const PageStatement count = KeysetPage::count(list.parts);
+                const PageStatement count = KeysetPage::count(list);
                 Bench::drain(count.text, count.values);
             },
             [built] { Bench::drain(built.ordered(), built.values); }};

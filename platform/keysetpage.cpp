@@ -105,8 +105,10 @@ PageStatement KeysetPage::whole(const QList<ListPart>& parts, const QList<SortKe
     return {selects.join(" union all ") + orderBy(order), values};
 }
 
-PageStatement KeysetPage::count(const QList<ListPart>& parts)
+PageStatement KeysetPage::count(const ListQuery& query)
 {
+    if (query.count) return *query.count;
+    const QList<ListPart>& parts = query.parts;
     QStringList counts;
     QVariantList values;
     for (int i = 0; i < parts.size(); ++i) {

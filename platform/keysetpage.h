@@ -8,6 +8,8 @@
 // The order ends with the unique key, so "after" is exact: (a, k) after (x, y) is a > x or (a = x and k > y);
 // descending keys turn the comparisons round, and NULL (first ascending, as the server sorts it) is handled
 // apart, since no comparison with NULL holds.
+#include "platform/boundstatement.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -18,10 +20,7 @@ struct ListPart;
 struct ListQuery;
 struct SortKey;
 
-struct PageStatement {
-    QString text;
-    QVariantList values;
-};
+using PageStatement = BoundStatement;
 
 namespace KeysetPage {
 // The order with the key's fields added where missing, in the direction of the order's last field.
@@ -32,5 +31,6 @@ PageStatement page(const QList<ListPart>& parts, const QList<SortKey>& order, co
 PageStatement first(const ListQuery& query, int rows);
 // Every row in the order.
 PageStatement whole(const QList<ListPart>& parts, const QList<SortKey>& order);
-PageStatement count(const QList<ListPart>& parts);
+// The count of every row: the query's own count statement, or the parts' rows counted.
+PageStatement count(const ListQuery& query);
 }  // namespace KeysetPage

@@ -118,7 +118,7 @@ void SqlListModel::countApart()
             emit counted(total_);
         };
     }
-    const PageStatement count = KeysetPage::count(paged_->parts);
+    const PageStatement count = KeysetPage::count(*paged_);
     counting_ = counter_->submit(count.text, count.values);
 }
 
@@ -222,7 +222,7 @@ int SqlListModel::totalRows() const
         } else if (countsApart_) {
             return -1;
         } else {
-            const PageStatement count = KeysetPage::count(paged_->parts);
+            const PageStatement count = KeysetPage::count(*paged_);
             total_ = Sql::scalar(conn_, count.text, count.values).toInt();
         }
     }

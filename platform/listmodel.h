@@ -12,6 +12,7 @@
 //                                                {{"cliente"}}, {"codcli"}});
 //
 // A list opened on a plain statement (a list small by nature) holds every row and sorts them itself.
+#include "platform/boundstatement.h"
 #include "platform/connections.h"
 #include "platform/dataset.h"
 #include "platform/listrows.h"
@@ -53,6 +54,8 @@ struct ListQuery {
     QList<ListPart> parts;
     QList<SortKey> order;  // the list's order before any title click
     QStringList key;       // fields unique together; they end every order, in its direction
+    // A statement of its own for the count (one row, one number), where one counts faster than the parts.
+    std::optional<BoundStatement> count = {};
 };
 
 class SqlListModel : public QAbstractTableModel, public Dataset {

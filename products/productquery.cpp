@@ -70,6 +70,26 @@ QString lastTriple(const QString& text)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + chars.size() - 3), 3);
 }
 
+// The index of triples' entry that leads a search: none for a code mode, a short text or the plain scan.
+struct Lead {
+    int field = 0;
+    QString triple;
+};
+
+std::optional<Lead> leadOf(const Search& search)
+{
+    const Compared compared = comparedIn(search.mode);
+    const int field = compared.anywhere && search.byTriples ? triplesField(search.mode) : 0;
+    const QString triple = field > 0 ? lastTriple(search.text) : QString();
+    if (triple.isEmpty()) return std::nullopt;
+    return Lead{field, triple};
+}
+
+// Up to this many products holding the leading triple, a count looks them up through the index (tens of
+// milliseconds at most); beyond, reading the catalogue in order costs less (a lookup costs about four rows
+// read in order).
+constexpr int kCommonTriple = 20000;
+
 // A vehicle in a counted order item is sold. Looked up through the items' product index for the vehicles
 // alone, so the items are never read once per product.
 const QString kAvailableVehicle =
@@ -101,9 +121,8 @@ Statement build(const Search& search)
     // section table read first would sort every product found in a temporary table.
     Statement s;
     const Compared compared = comparedIn(search.mode);
-    const int field = compared.anywhere && search.byTriples ? triplesField(search.mode) : 0;
-    const QString triple = field > 0 ? lastTriple(search.text) : QString();
-    if (triple.isEmpty()) {
+    const std::optional<Lead> lead = leadOf(search);
+    if (!lead) {
         s.from = "from cadprod";
     } else {
         // A text anywhere in the field: the products holding its last triple (the likeliest to be rare: the
@@ -116,9 +135,9 @@ Statement build(const Search& search)
     }
     s.from += " straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
               " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
-    if (!triple.isEmpty()) {
+    if (lead) {
         s.from += "tri.campo = ? and tri.trigrama = ? and ";
-        s.values << field << triple;
+        s.values << lead->field << lead->triple;
     }
     const auto ranges = search.mode == Mode::CodInterno ? codeRanges(search.text) : decltype(codeRanges({})){};
     if (!ranges.isEmpty()) {
@@ -158,6 +177,22 @@ Statement build(const Search& search)
         s.values << *search.department;
     }
     return s;
+}
+
+std::optional<BoundStatement> count(const Search& search)
+{
+    const std::optional<Lead> lead = leadOf(search);
+    if (!lead) return std::nullopt;
+    Search plainScan = search;
+    plainScan.byTriples = false;
+    const Statement indexed = build(search);
+    const Statement scanned = build(plainScan);
+    // The server decides by the triple's first entries, counted in the index alone; only the chosen count runs.
+    return BoundStatement{"select if((select count(*) from (select 1 from prodtrigramas where campo = ? and trigrama = ?"
+                   " limit ?) as comuns) < ?, (select count(*) " +
+                       indexed.from + "), (select count(*) " + scanned.from + "))",
+                   QVariantList{lead->field, lead->triple, kCommonTriple, kCommonTriple} + indexed.values +
+                       scanned.values};
 }
 
 QStringList modeTitles()

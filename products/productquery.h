@@ -6,6 +6,8 @@
 //     // s.statement(): "select ... where (cadprod.codprod between ? and ? or ...) and ..."
 //     // s.values: {12, 12, 120, 129, ...}
 // The list is ordered by its description and then its code (kOrderField, kKeyField), read by pages.
+#include "platform/boundstatement.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,6 +52,11 @@ struct Statement {
 };
 
 Statement build(const Search& search);
+
+// A statement counting a search's rows (one number), where the index of triples leads its list: through the
+// index while few products hold the triple, by the catalogue itself when so many do that reading every product
+// in order costs less than looking each one up. None where the list's own rows count as fast.
+std::optional<BoundStatement> count(const Search& search);
 // The filter group's items and the prompt over the search field in each mode.
 QStringList modeTitles();
 QString prompt(Mode mode);

@@ -288,7 +288,10 @@ void TfrmConsultaProdutos::Edit1Change()
 ListQuery TfrmConsultaProdutos::listOf(const ProductQuery::Search& search)
 {
     const ProductQuery::Statement s = ProductQuery::build(search);
-    return {{{s.statement(), s.values}}, {{ProductQuery::kOrderField}}, {ProductQuery::kKeyField}};
+    return {{{s.statement(), s.values}},
+            {{ProductQuery::kOrderField}},
+            {ProductQuery::kKeyField},
+            ProductQuery::count(search)};
 }
 
 void TfrmConsultaProdutos::RadioGroup1Click(int mode)

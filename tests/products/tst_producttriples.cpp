@@ -1,10 +1,13 @@
 // The product query's index of triples on a real server: each mode's search with the index gives the rows of
-// the plain comparison (accents, case, wildcards typed, a text across description and chassis, long texts);
-// the triggers follow inserts, changes, a changed code and deletes; an existing catalogue is filled once.
+// the plain comparison (accents, case, wildcards typed, a text across description and chassis, long texts),
+// and its count the same whether it reads the index or the catalogue; the triggers follow inserts, changes, a
+// changed code and deletes; an existing catalogue is filled once.
+#include "platform/keysetpage.h"
 #include "platform/likepattern.h"
 #include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "products/productquery.h"
+#include "products/productwindow.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
@@ -42,12 +45,28 @@ QStringList found(Mode mode, const QString& text)
     return codes(s.ordered(), s.values);
 }
 
+// The list's count as the window asks it.
+int counted(Mode mode, const QString& text)
+{
+    const PageStatement count =
+        KeysetPage::count(TfrmConsultaProdutos::listOf({.mode = mode, .text = text, .availableVehiclesOnly = false}));
+    return Sql::scalar(Conn::UniConnection1, count.text, count.values).toInt();
+}
+
 QStringList reference(Mode mode, const QString& text)
 {
     return codes("select codprod from cadprod where " + comparedIn(mode) + " like ?" + LikePattern::kEscape +
                      " and excluido = 'N' and materiaprima = 'N' and TabPreco = 'S' and descricao is not null"
                      " order by descricao, codprod",
                  {LikePattern::contains(text)});
+}
+
+// The index of triples' number of each substring mode's field.
+int triplesField(Mode mode)
+{
+    const QList<Mode> fields{Mode::Descricao, Mode::CodBarras, Mode::Referencia, Mode::Aplicacao, Mode::Chassi,
+                             Mode::Renavan};
+    return int(fields.indexOf(mode)) + 1;
 }
 
 const QString kColumns = "insert into cadprod (codprod, descricao, Referencia, ean13, aplicacao, codsecao, excluido, "
@@ -111,6 +130,17 @@ private slots:
         const QStringList expected = reference(Mode(mode), typed);
         QCOMPARE(expected.size(), rows);
         QCOMPARE(found(Mode(mode), typed), expected);
+        QCOMPARE(counted(Mode(mode), typed), rows);
+        // With the leading triple held by as many products as make the count read the catalogue instead (the
+        // extra entries name no product), the count is the same.
+        const QList<uint> chars = typed.toUcs4();
+        if (chars.size() < 3) return;
+        db->exec("insert into prodtrigramas (campo, trigrama, descprod, codproduto) select ?, ?, concat('OUTRO ', seq),"
+                 " 1000000 + seq from seq_1_to_20000",
+                 {triplesField(Mode(mode)), QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()) +
+                                                                  chars.size() - 3, 3)});
+        QCOMPARE(counted(Mode(mode), typed), rows);
+        db->exec("delete from prodtrigramas where codproduto > 1000000");
     }
 
     // Read by pages from the index of triples, the list is the plain comparison's in its order, ties of the
