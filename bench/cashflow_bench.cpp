@@ -8,12 +8,14 @@
 #include "bench/cashflowreference.h"
 #include "finance/cashflowcalendarpage.h"
 #include "finance/cashflowqueries.h"
+#include "finance/cashflowsums.h"
 #include "finance/cashflowwindow.h"
 #include "platform/application.h"
 #include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "platform/windows.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <cstdio>
@@ -28,6 +30,11 @@ void bareSearch(const QDate& first, const QDate& last)
     CashFlowReference::totals(Conn::UniConnection1, first, last, false);
     CashFlowReference::receiptsSeries(Conn::UniConnection1, first, last, false);
     CashFlowReference::expensesSeries(Conn::UniConnection1, first, last, false);
+}
+
+void waitFor(const CashFlowSums& sums)
+{
+    while (sums.isBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The program's resident size, in bytes.
@@ -83,6 +90,7 @@ int main(int argc, char** argv)
         window.findChild<QDateEdit*>("d1")->setDate(first);
         window.findChild<QDateEdit*>("d2")->setDate(last);
         window.btnPesquisarClick();
+        waitFor(*window.sums());
     };
     CashFlowCalendarPage* calendar = window.calendar();
     calendar->btnAtivarClick();
@@ -110,13 +118,14 @@ int main(int argc, char** argv)
             {"calendar, two month moves (grouped bare)", moves, groupedBare},
             {"calendar, two month moves (per-day way)", moves, perDayMoves}},
            args.local, args.wan, args.controlPort);
-    // The statement by pages: its first rows, then its totals and series, beside the original union read whole.
-    const auto listOf = [](const QDate& first, const QDate& last) {
+    // The statement by pages: its first rows, then its totals and series as the window reads them (both sides at
+    // once, on links of their own), beside the original union read whole.
+    CashFlowSums sums(Conn::UniConnection1);
+    const auto listOf = [&sums](const QDate& first, const QDate& last) {
         return FirstRows{nullptr, pagedList(Conn::UniConnection1, CashFlowQueries::list({first, last, false})),
-                         [first, last] {
-                             const CashFlowPeriod p{first, last, false};
-                             CashFlowQueries::totals(Conn::UniConnection1, p);
-                             CashFlowQueries::series(Conn::UniConnection1, p);
+                         [&sums, first, last] {
+                             sums.ask({first, last, false});
+                             waitFor(sums);
                          },
                          [first, last] {
                              drain(CashFlowReference::statement(false),

@@ -10,40 +10,40 @@ namespace {
 // Bound in this order: first day, last day, open only (0 or 1). A receivable counts as a client's (a parcel of
 // a closed sale, whose client is there) or an employee's; the client is looked up only where the installment's
 // own columns make it one (a NULL key is no lookup), so a year's sums read the covering due-date index and a
-// third of the clients. Written once for the list and its totals.
+// third of the clients. Written once for the list and its sums.
 const QString kReceivablesFrom = QStringLiteral(
     " from contasreceber r"
     " left join cadcliente c on c.codcli = if(r.parcela > 0 and r.cxencerrado is not null, r.codcli, null)");
-const QString kReceivablesKept = QStringLiteral(
-    " where r.dtvencimento between ? and ? and (? = 0 or r.dtquitacao is null)"
-    " and (c.codcli is not null or exists (select 1 from cadfunc f where f.codfunc = r.codfunc))");
+const QString kReceivablesWindow =
+    QStringLiteral(" where r.dtvencimento between ? and ? and (? = 0 or r.dtquitacao is null)");
+const QString kReceivableCounts =
+    QStringLiteral("(c.codcli is not null or exists (select 1 from cadfunc f where f.codfunc = r.codfunc))");
 // The client's name stands for the installment's text where the client counts.
 const QString kReceivables = QStringLiteral(
     "select r.dtvencimento as dtmovimento, r.codrec as lancamento,"
     " if(c.codcli is null, r.historico, c.cliente) as historico, ifnull(r.vlliq, 0) as valor, 'C' as tipo") +
-    kReceivablesFrom + kReceivablesKept;
+    kReceivablesFrom + kReceivablesWindow + " and " + kReceivableCounts;
 // The account is looked up (its key), not joined, so that the server reads the payables first, in due-date
 // order.
-const QString kPayables = QStringLiteral(
-    "select p.dtvencimento as dtmovimento, p.coddebito as lancamento, p.historico as historico,"
-    " (ifnull(p.valor, 0) * -1) as valor, 'D' as tipo"
-    " from contaspagar p"
-    " where p.dtvencimento between ? and ? and (? = 0 or p.dtpagamento is null)"
-    " and exists (select 1 from cadcontagerencial g where g.codconta = p.codconta)"
+const QString kPayablesWindow = QStringLiteral(
+    " from contaspagar p where p.dtvencimento between ? and ? and (? = 0 or p.dtpagamento is null)");
+const QString kPayableCounts = QStringLiteral(
+    "exists (select 1 from cadcontagerencial g where g.codconta = p.codconta)"
     " and (exists (select 1 from cadfornec s where s.codfornec = p.codfornec)"
     " or exists (select 1 from cadfunc f where f.codfunc = p.codfunc))");
+const QString kPayables = QStringLiteral(
+    "select p.dtvencimento as dtmovimento, p.coddebito as lancamento, p.historico as historico,"
+    " (ifnull(p.valor, 0) * -1) as valor, 'D' as tipo") +
+    kPayablesWindow + " and " + kPayableCounts;
 
-// The chart's series, by day; the payables are read in due-date order and their account looked up (the account
-// table read first would sort a year's payables in a temporary table).
-const QString kReceiptsSeries = QStringLiteral(
-    "select 'C' as serie, dtvencimento as dtmovimento, ifnull(sum(vlliq), 0) as valor from contasreceber"
-    " where parcela > 0 and dtvencimento between ? and ? and (? = 0 or dtquitacao is null)"
-    " group by dtvencimento");
-const QString kExpensesSeries = QStringLiteral(
-    "select 'D' as serie, p.dtvencimento as dtmovimento, ifnull(sum(p.valor), 0) as valor"
-    " from contaspagar p straight_join cadcontagerencial g on g.codconta = p.codconta"
-    " where p.dtvencimento between ? and ? and (? = 0 or p.dtpagamento is null)"
-    " group by p.dtvencimento");
+// The payables' rule on joined rows, for the sums: they read every row of the window anyway, and a lookup in
+// each summed expression would run once a row.
+const QString kPayablesJoined = QStringLiteral(
+    " from contaspagar p left join cadcontagerencial g on g.codconta = p.codconta"
+    " left join cadfornec s on s.codfornec = p.codfornec left join cadfunc f on f.codfunc = p.codfunc"
+    " where p.dtvencimento between ? and ? and (? = 0 or p.dtpagamento is null)");
+const QString kJoinedPayableCounts =
+    QStringLiteral("g.codconta is not null and (s.codfornec is not null or f.codfunc is not null)");
 
 QVariantList windowValues(const CashFlowPeriod& period)
 {
@@ -69,40 +69,65 @@ QVariantList CashFlowQueries::statementValues(const CashFlowPeriod& period)
     return windowValues(period) + windowValues(period);
 }
 
-CashFlowTotals CashFlowQueries::totals(Conn conn, const CashFlowPeriod& period)
+BoundStatement CashFlowQueries::sums(const CashFlowPeriod& period, Series which, bool withTotals)
 {
-    // The statement's own conditions, summed apart from its wide rows: each table's due-date index holds every
-    // column they read.
-    QSqlQuery q = Sql::exec(conn,
-                            "select 'C', sum(ifnull(r.vlliq, 0))" + kReceivablesFrom + kReceivablesKept +
-                                " union all select 'D', sum(valor) from (" + kPayables + ") p",
-                            statementValues(period));
-    CashFlowTotals t;
-    while (q.next()) {
-        if (q.value(0).isNull()) continue;
-        (q.value(0).toString() == "C" ? t.receipts : t.expenses) = Money::fromStored(q.value(1).toDouble());
+    // By day, so the server reads each table's due-date index in order; the days' totals add up to the
+    // statement's (a rollup would sort the days in a temporary table). Without the totals no party is looked up.
+    BoundStatement s;
+    QStringList parts;
+    if (int(which) & int(Series::Receipts)) {
+        parts << "(select 'C' as serie, r.dtvencimento as dtmovimento, " +
+                     (withTotals ? "sum(if(" + kReceivableCounts + ", ifnull(r.vlliq, 0), 0))" : QString("null")) +
+                     " as total, sum(if(r.parcela > 0, ifnull(r.vlliq, 0), null)) as grafico" + kReceivablesFrom +
+                     kReceivablesWindow + " group by r.dtvencimento)";
+        s.values << windowValues(period);
     }
-    return t;
+    if (int(which) & int(Series::Expenses)) {
+        parts << "(select 'D' as serie, p.dtvencimento as dtmovimento, " +
+                     (withTotals ? "sum(if(" + kJoinedPayableCounts + ", ifnull(p.valor, 0) * -1, 0))"
+                                 : QString("null")) +
+                     " as total, sum(if(g.codconta is not null, ifnull(p.valor, 0), null)) as grafico" +
+                     kPayablesJoined + " group by p.dtvencimento)";
+        s.values << windowValues(period);
+    }
+    s.text = parts.join(" union all ") + " order by serie, dtmovimento";
+    return s;
+}
+
+CashFlowSummary CashFlowQueries::summed(const std::vector<QSqlRecord>& rows)
+{
+    CashFlowSummary s;
+    double receipts = 0;
+    double expenses = 0;
+    for (const QSqlRecord& row : rows) {
+        const bool receipt = row.value(0).toString() == "C";
+        (receipt ? receipts : expenses) += row.value(2).toDouble();
+        if (row.value(3).isNull()) continue;  // a day without the chart's installments
+        (receipt ? s.series.receipts : s.series.expenses)
+            << CashFlowPoint{row.value(1).toDate(), Money::fromStored(row.value(3).toDouble())};
+    }
+    s.totals = {Money::fromStored(receipts), Money::fromStored(expenses)};
+    return s;
+}
+
+namespace {
+CashFlowSummary readSums(Conn conn, const BoundStatement& sums)
+{
+    QSqlQuery q = Sql::exec(conn, sums.text, sums.values);
+    std::vector<QSqlRecord> rows;
+    while (q.next()) rows.push_back(q.record());
+    return CashFlowQueries::summed(rows);
+}
+}  // namespace
+
+CashFlowSummary CashFlowQueries::summary(Conn conn, const CashFlowPeriod& period)
+{
+    return readSums(conn, sums(period, Series::Both));
 }
 
 CashFlowSeries CashFlowQueries::series(Conn conn, const CashFlowPeriod& period, Series which)
 {
-    QStringList parts;
-    QVariantList values;
-    if (int(which) & int(Series::Receipts)) {
-        parts << kReceiptsSeries;
-        values << windowValues(period);
-    }
-    if (int(which) & int(Series::Expenses)) {
-        parts << kExpensesSeries;
-        values << windowValues(period);
-    }
-    QSqlQuery q = Sql::exec(conn, parts.join(" union all ") + " order by serie, dtmovimento", values);
-    CashFlowSeries s;
-    while (q.next())
-        (q.value(0).toString() == "C" ? s.receipts : s.expenses)
-            << CashFlowPoint{q.value(1).toDate(), Money::fromStored(q.value(2).toDouble())};
-    return s;
+    return readSums(conn, sums(period, which, false)).series;
 }
 
 CashFlowDayTotals CashFlowQueries::dayTotals(Conn conn, int year, int month)

@@ -15,13 +15,16 @@
 // employee does. With "open only" settled receivables and paid payables are left out of the statement, the
 // totals and the series.
 #include "finance/cashflowtotals.h"
+#include "platform/boundstatement.h"
 #include "platform/connections.h"
 
 #include <QDate>
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <vector>
 
 struct ListQuery;
 
@@ -41,6 +44,12 @@ struct CashFlowSeries {
     QList<CashFlowPoint> expenses;  // positive amounts
 };
 
+// A search's totals and chart, read together.
+struct CashFlowSummary {
+    CashFlowTotals totals;
+    CashFlowSeries series;
+};
+
 // Receipts and payables of each day of a month, in centavos, by day number (index 0 unused).
 struct CashFlowDayTotals {
     std::array<qint64, 32> receipts{};
@@ -53,9 +62,15 @@ namespace CashFlowQueries {
 ListQuery list(const CashFlowPeriod& period);
 QString statement();
 QVariantList statementValues(const CashFlowPeriod& period);
-CashFlowTotals totals(Conn conn, const CashFlowPeriod& period);
 
 enum class Series { Receipts = 1, Expenses = 2, Both = 3 };
+// The statement's totals and the chart's series of one side or both, summed by day in one reading of each
+// table (without the totals: the series alone); summed() makes a summary of its rows, also of two such
+// statements' rows put together.
+BoundStatement sums(const CashFlowPeriod& period, Series which, bool withTotals = true);
+CashFlowSummary summed(const std::vector<QSqlRecord>& rows);
+// Both sides' sums read in one statement.
+CashFlowSummary summary(Conn conn, const CashFlowPeriod& period);
 // The series asked for in one statement; the other stays empty.
 CashFlowSeries series(Conn conn, const CashFlowPeriod& period, Series which = Series::Both);
 

@@ -3,6 +3,7 @@
 #include "finance/cashflowcalendarpage.h"
 #include "finance/cashflowchartpage.h"
 #include "finance/cashflowreport.h"
+#include "finance/cashflowsums.h"
 #include "platform/command.h"
 #include "platform/refusal.h"
 #include "platform/grid.h"
@@ -114,6 +115,12 @@ TfrmFluxoCaixaReal::TfrmFluxoCaixaReal(QWidget* owner) : TfrmModelo(owner)
     connect(chart_, &CashFlowChartPage::seriesWanted, this,
             Command::guarded([this](CashFlowQueries::Series which) { showSeries(which); }));
 
+    sums_ = new CashFlowSums(Conn::UniConnection1, this);
+    sums_->onSums = [this](const CashFlowSummary& sums) { showSums(sums); };
+    sums_->onFailure = [this] { qryFluxo_->close(); };
+    // A print waits for the totals it shows.
+    connect(sums_, &CashFlowSums::busyChanged, btnImprimir_, [this](bool busy) { btnImprimir_->setEnabled(!busy); });
+
     pages_->setCurrentIndex(0);
     // Opening searches the current month.
     Command::run([this] { btnPesquisarClick(); });
@@ -145,26 +152,22 @@ void TfrmFluxoCaixaReal::btnPesquisarClick()
 {
     const CashFlowPeriod p = period();
     if (p.first > p.last) throw Refusal("A data inicial do período é posterior à data final.", d1_);
-    // The first page comes at once; the totals and the series are statements of their own. A failed page leaves
-    // the last search in view; failed totals leave none of the new one half shown.
+    // The first page comes at once; the totals and the series follow from statements of their own. A failed
+    // page leaves the last search in view; failed sums leave none of the new one half shown.
     qryFluxo_->open(Conn::UniConnection1, CashFlowQueries::list(p));
-    CashFlowTotals totals;
-    CashFlowSeries series;
-    try {
-        totals = CashFlowQueries::totals(Conn::UniConnection1, p);
-        series = CashFlowQueries::series(Conn::UniConnection1, p);
-    } catch (...) {
-        qryFluxo_->close();
-        resultado_->setText({});
-        despesas_->setText({});
-        receitas_->setText({});
-        throw;
-    }
-    chart_->display(series, p.first, p.last);
-    resultado_->setText(totals.resultText());
-    despesas_->setText(totals.expensesText());
-    receitas_->setText(totals.receiptsText());
-    searched_ = p;
+    for (QLabel* total : {resultado_, despesas_, receitas_}) total->clear();
+    chart_->display({}, p.first, p.last);
+    asked_ = p;
+    sums_->ask(p);
+}
+
+void TfrmFluxoCaixaReal::showSums(const CashFlowSummary& sums)
+{
+    chart_->display(sums.series, asked_.first, asked_.last);
+    resultado_->setText(sums.totals.resultText());
+    despesas_->setText(sums.totals.expensesText());
+    receitas_->setText(sums.totals.receiptsText());
+    searched_ = asked_;
 }
 
 void TfrmFluxoCaixaReal::showSeries(CashFlowQueries::Series which)

@@ -7,6 +7,7 @@
 
 class CashFlowCalendarPage;
 class CashFlowChartPage;
+class CashFlowSums;
 class DataGrid;
 class QCheckBox;
 class QDateEdit;
@@ -26,6 +27,8 @@ public:
     void showSeries(CashFlowQueries::Series which);
 
     SqlListModel* statement() const { return qryFluxo_; }
+    // The totals and the chart of the last search, read away from the window.
+    CashFlowSums* sums() const { return sums_; }
     CashFlowChartPage* chart() const { return chart_; }
     CashFlowCalendarPage* calendar() const { return calendar_; }
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     CashFlowPeriod period() const;
+    void showSums(const CashFlowSummary& sums);
     QLabel* total(const char* caption, const char* name, QLayout* strip);
 
     QDateEdit* d1_;
@@ -50,5 +54,7 @@ private:
     QLabel* receitas_;
     CashFlowChartPage* chart_;
     CashFlowCalendarPage* calendar_;
+    CashFlowSums* sums_;
+    CashFlowPeriod asked_;     // the period of the sums on their way
     CashFlowPeriod searched_;  // the period the statement and totals in view belong to
 };

@@ -72,6 +72,14 @@ QList<CashFlowReference::Row> asReference(const CashFlowPeriod& p)
     return rows;
 }
 
+std::vector<QSqlRecord> rowsOf(const BoundStatement& statement)
+{
+    QSqlQuery q = Sql::exec(kConn, statement.text, statement.values);
+    std::vector<QSqlRecord> rows;
+    while (q.next()) rows.push_back(q.record());
+    return rows;
+}
+
 CashFlowReference::Points asPoints(const QList<CashFlowPoint>& series)
 {
     CashFlowReference::Points p;
@@ -87,13 +95,22 @@ void compareWithReference(const QDate& first, const QDate& last)
         const CashFlowPeriod p{first, last, openOnly};
         QCOMPARE(asReference(p), CashFlowReference::rows(kConn, first, last, openOnly));
         const CashFlowReference::Totals ref = CashFlowReference::totals(kConn, first, last, openOnly);
-        const CashFlowTotals totals = CashFlowQueries::totals(kConn, p);
-        QCOMPARE(totals.receipts, Money::fromStored(ref.c1 + ref.c2));
-        QCOMPARE(totals.expenses, Money::fromStored(ref.d1 + ref.d2));
-        QCOMPARE(totals.result(), Money::fromStored(ref.d2 + ref.d1 + ref.c1 + ref.c2));
-        const CashFlowSeries series = CashFlowQueries::series(kConn, p);
-        QCOMPARE(asPoints(series.receipts), CashFlowReference::receiptsSeries(kConn, first, last, openOnly));
-        QCOMPARE(asPoints(series.expenses), CashFlowReference::expensesSeries(kConn, first, last, openOnly));
+        const CashFlowSummary sums = CashFlowQueries::summary(kConn, p);
+        QCOMPARE(sums.totals.receipts, Money::fromStored(ref.c1 + ref.c2));
+        QCOMPARE(sums.totals.expenses, Money::fromStored(ref.d1 + ref.d2));
+        QCOMPARE(sums.totals.result(), Money::fromStored(ref.d2 + ref.d1 + ref.c1 + ref.c2));
+        // The window's way: each side read on its own, put together.
+        std::vector<QSqlRecord> sides = rowsOf(CashFlowQueries::sums(p, CashFlowQueries::Series::Receipts));
+        for (const QSqlRecord& r : rowsOf(CashFlowQueries::sums(p, CashFlowQueries::Series::Expenses)))
+            sides.push_back(r);
+        const CashFlowSummary apart = CashFlowQueries::summed(sides);
+        QCOMPARE(apart.totals.receipts, sums.totals.receipts);
+        QCOMPARE(apart.totals.expenses, sums.totals.expenses);
+        // The chart's series alone (its buttons), with the totals and apart are the same.
+        for (const CashFlowSeries& series : {sums.series, apart.series, CashFlowQueries::series(kConn, p)}) {
+            QCOMPARE(asPoints(series.receipts), CashFlowReference::receiptsSeries(kConn, first, last, openOnly));
+            QCOMPARE(asPoints(series.expenses), CashFlowReference::expensesSeries(kConn, first, last, openOnly));
+        }
     }
     for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
         const CashFlowDayTotals grouped = CashFlowQueries::dayTotals(kConn, month.year(), month.month());
@@ -152,7 +169,7 @@ private slots:
     {
         const CashFlowPeriod p{QDate(2023, 1, 1), QDate(2023, 1, 31), false};
         QVERIFY(statementRows(p).isEmpty());
-        const CashFlowTotals t = CashFlowQueries::totals(kConn, p);
+        const CashFlowTotals t = CashFlowQueries::summary(kConn, p).totals;
         QCOMPARE(t.receiptsText(), QString("0,00"));
         QCOMPARE(t.expensesText(), QString("0,00"));
         QCOMPARE(t.resultText(), QString("0,00"));
@@ -181,7 +198,7 @@ private slots:
         const CashFlowPeriod p{kMarch1, kMarch31, openOnly};
         const QList<Movement> rows = statementRows(p);
         QCOMPARE(codes(rows), expected);
-        const CashFlowTotals t = CashFlowQueries::totals(kConn, p);
+        const CashFlowTotals t = CashFlowQueries::summary(kConn, p).totals;
         QTEST(t.receiptsText(), "receipts");
         QTEST(t.expensesText(), "expenses");
         QTEST(t.resultText(), "result");
@@ -239,7 +256,7 @@ private slots:
         const QList<Movement> rows = statementRows(may);
         QCOMPARE(codes(rows), (QList<qint64>{106, 205}));
         QCOMPARE(rows[0].history, QString("CLIENTE DOIS"));
-        const CashFlowTotals t = CashFlowQueries::totals(kConn, may);
+        const CashFlowTotals t = CashFlowQueries::summary(kConn, may).totals;
         QCOMPARE(t.receipts, 6000);
         QCOMPARE(t.expenses, -9000);
         // The original statements count each of them twice in the totals.

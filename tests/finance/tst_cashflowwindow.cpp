@@ -4,6 +4,7 @@
 // across year ends; F3 prints the statement with its totals on a page of their own.
 #include "finance/cashflowcalendarpage.h"
 #include "finance/cashflowchartpage.h"
+#include "finance/cashflowsums.h"
 #include "finance/cashflowwindow.h"
 #include "platform/listmodel.h"
 #include "reports/documentpreview.h"
@@ -31,14 +32,26 @@ QString labelText(QWidget* w, const char* name)
     return child<QLabel>(w, name)->text();
 }
 
+// The totals and the chart come after the list, from statements of their own.
+bool sumsShown(TfrmFluxoCaixaReal* w)
+{
+    return QTest::qWaitFor([w] { return !w->sums()->isBusy(); }, 10000);
+}
+
 // Types the period into the date boxes and presses F5 without leaving the second one.
-void search(TfrmFluxoCaixaReal* w, const QDate& first, const QDate& last)
+void pressSearch(TfrmFluxoCaixaReal* w, const QDate& first, const QDate& last)
 {
     child<QDateEdit>(w, "d1")->setDate(first);
     auto* d2 = child<QDateEdit>(w, "d2");
     d2->setFocus();
     d2->setDate(last);
     press(w, Qt::Key_F5);
+}
+
+void search(TfrmFluxoCaixaReal* w, const QDate& first, const QDate& last)
+{
+    pressSearch(w, first, last);
+    QVERIFY(sumsShown(w));
 }
 
 int rows(TfrmFluxoCaixaReal* w)
@@ -83,6 +96,7 @@ private slots:
             QCOMPARE(child<QDateEdit>(w, "d2")->date(), QDate(today.year(), today.month(), today.daysInMonth()));
             QCOMPARE(child<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
             QCOMPARE(rows(w), 1);
+            QVERIFY(sumsShown(w));
             QCOMPARE(labelText(w, "lblReceitas"), QString("75,00"));
             QCOMPARE(labelText(w, "lblDespesas"), QString("0,00"));
             QCOMPARE(labelText(w, "lblResultado"), QString("75,00"));
@@ -95,12 +109,18 @@ private slots:
     {
         onWindow([](TfrmFluxoCaixaReal* w) {
             QAbstractItemModelTester tester(w->statement(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QVERIFY(sumsShown(w));
             int trips = 0;
-            trips = StatementCount::of(Conn::UniConnection1, [&] { search(w, QDate(2024, 3, 1), QDate(2024, 3, 31)); });
-            // The statement, its totals, the series, and at most one statement prepared again.
-            QVERIFY2(trips <= 4, qPrintable(QString::number(trips)));
+            trips = StatementCount::of(Conn::UniConnection1, [&] { pressSearch(w, QDate(2024, 3, 1), QDate(2024, 3, 31)); });
+            // The first page, and at most one statement prepared again: the sums are read on links of their own.
+            QVERIFY2(trips <= 2, qPrintable(QString::number(trips)));
             SqlListModel* m = w->statement();
             QCOMPARE(rows(w), 4);
+            // The list is in use before the totals come; a print waits for them.
+            QCOMPARE(labelText(w, "lblReceitas"), QString());
+            QVERIFY(!child<QPushButton>(w, "btnImprimir")->isEnabled());
+            QVERIFY(sumsShown(w));
+            QVERIFY(child<QPushButton>(w, "btnImprimir")->isEnabled());
             QCOMPARE(m->data(m->index(0, 0), Qt::DisplayRole).toString(), QString("01/03/2024"));
             QCOMPARE(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QString("MERCADO CENTRAL LTDA"));
             QCOMPARE(m->data(m->index(1, 3), Qt::DisplayRole).toString(), QString("-1.200,00"));
@@ -114,6 +134,7 @@ private slots:
             // The check box searches again, open titles only.
             child<QCheckBox>(w, "CheckBox1")->click();
             QCOMPARE(rows(w), 2);
+            QVERIFY(sumsShown(w));
             QCOMPARE(labelText(w, "lblReceitas"), QString("1.500,00"));
             QCOMPARE(labelText(w, "lblDespesas"), QString("-1.200,00"));
             QCOMPARE(labelText(w, "lblResultado"), QString("300,00"));

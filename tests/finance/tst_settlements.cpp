@@ -29,7 +29,7 @@ const QDate kLast(2026, 12, 31);
 
 qint64 openTotal()
 {
-    return CashFlowQueries::totals(kConn, {kFirst, kLast, true}).result();
+    return CashFlowQueries::summary(kConn, {kFirst, kLast, true}).totals.result();
 }
 
 QString refusalOf(const std::function<void()>& command)
