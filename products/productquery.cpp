@@ -85,10 +85,9 @@ std::optional<Lead> leadOf(const Search& search)
     return Lead{field, triple};
 }
 
-// Up to this many products holding the leading triple, a count looks them up through the index (tens of
-// milliseconds at most); beyond, reading the catalogue in order costs less (a lookup costs about four rows
-// read in order).
-constexpr int kCommonTriple = 20000;
+// A product looked up through the index of triples costs about as much as this many read in the catalogue's
+// order: a count reads the catalogue instead once more than that share of it holds the leading triple.
+constexpr int kLookupCost = 6;
 
 // A vehicle in a counted order item is sold. Looked up through the items' product index for the vehicles
 // alone, so the items are never read once per product.
@@ -187,12 +186,14 @@ std::optional<BoundStatement> count(const Search& search)
     plainScan.byTriples = false;
     const Statement indexed = build(search);
     const Statement scanned = build(plainScan);
-    // The server decides by the triple's first entries, counted in the index alone; only the chosen count runs.
-    return BoundStatement{"select if((select count(*) from (select 1 from prodtrigramas where campo = ? and trigrama = ?"
-                   " limit ?) as comuns) < ?, (select count(*) " +
-                       indexed.from + "), (select count(*) " + scanned.from + "))",
-                   QVariantList{lead->field, lead->triple, kCommonTriple, kCommonTriple} + indexed.values +
-                       scanned.values};
+    // The server decides, by the triple's entries counted in the index alone against its own estimate of the
+    // catalogue's size; only the chosen count runs.
+    return BoundStatement{
+        "select if((select count(*) from prodtrigramas where campo = ? and trigrama = ?) * ? <"
+        " (select table_rows from information_schema.tables where table_schema = database()"
+        " and table_name = 'cadprod'), (select count(*) " +
+            indexed.from + "), (select count(*) " + scanned.from + "))",
+        QVariantList{lead->field, lead->triple, kLookupCost} + indexed.values + scanned.values};
 }
 
 QStringList modeTitles()

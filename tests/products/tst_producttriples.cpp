@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 
 using ProductQuery::Mode;
 
@@ -97,6 +98,11 @@ private slots:
                  "null, null),"
                  "(8, 'PASTILHA FREIO TRASEIRA', 'PF8', null, null, 1, 'S', 'N', 'S', 'N', null, null, null),"
                  "(9, 'AAAAAA', 'AAAA', 'AAAA', 'AAAA', 1, 'N', 'N', 'S', 'N', null, null, null)");
+        // A catalogue large enough that a count chooses its way (the server's estimate of its size), of products
+        // that hold none of the texts searched.
+        db->exec("insert into cadprod (codprod, descricao, codsecao, excluido, materiaprima, TabPreco, Veiculo)"
+                 " select 10000 + seq, concat('ENCHIMENTO ', seq), 1, 'N', 'N', 'S', 'N' from seq_1_to_2000");
+        db->exec("analyze table cadprod");
     }
 
     void sameRowsAsThePlainComparison_data()
@@ -131,16 +137,39 @@ private slots:
         QCOMPARE(expected.size(), rows);
         QCOMPARE(found(Mode(mode), typed), expected);
         QCOMPARE(counted(Mode(mode), typed), rows);
-        // With the leading triple held by as many products as make the count read the catalogue instead (the
-        // extra entries name no product), the count is the same.
+        // With the leading triple held by so many products that the count reads the catalogue instead (the extra
+        // entries name no product), the count is the same.
         const QList<uint> chars = typed.toUcs4();
         if (chars.size() < 3) return;
         db->exec("insert into prodtrigramas (campo, trigrama, descprod, codproduto) select ?, ?, concat('OUTRO ', seq),"
-                 " 1000000 + seq from seq_1_to_20000",
+                 " 1000000 + seq from seq_1_to_2000",
                  {triplesField(Mode(mode)), QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()) +
                                                                   chars.size() - 3, 3)});
         QCOMPARE(counted(Mode(mode), typed), rows);
         db->exec("delete from prodtrigramas where codproduto > 1000000");
+    }
+
+    // A count reads the catalogue in order only when so many products hold the leading triple that looking each
+    // one up would cost more.
+    void aCountScansTheCatalogueOnlyForACommonTriple()
+    {
+        const auto scanned = [](const std::function<void()>& run) {
+            const auto readInOrder = [] {
+                return Sql::scalar(Conn::UniConnection1, "select variable_value from information_schema.session_status"
+                                                         " where variable_name = 'HANDLER_READ_RND_NEXT'")
+                    .toInt();
+            };
+            const int before = readInOrder();
+            run();
+            return readInOrder() - before;
+        };
+        const int nothing = scanned([] {});
+        QCOMPARE(counted(Mode::Descricao, "GRAÇ"), 2);
+        const int rare = scanned([] { counted(Mode::Descricao, "GRAÇ"); });
+        QVERIFY2(rare - nothing < 100, qPrintable(QString::number(rare - nothing)));
+        QCOMPARE(counted(Mode::Descricao, "ENCHIMENTO 1"), 1111);
+        const int common = scanned([] { counted(Mode::Descricao, "ENCHIMENTO 1"); });
+        QVERIFY2(common - nothing >= 2000, qPrintable(QString::number(common - nothing)));
     }
 
     // Read by pages from the index of triples, the list is the plain comparison's in its order, ties of the
