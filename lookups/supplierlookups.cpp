@@ -30,8 +30,10 @@ TfrmProcFornecedor::TfrmProcFornecedor(QWidget* owner, LookupTarget target)
 
 SearchStatement TfrmProcFornecedor::statement(const QString& text, const SearchFilters& filters) const
 {
+    // Read by pages in the searched column's order (its index), so that opening on every supplier waits for none.
     static const QStringList columns{"cgc", "fornecedor", "fantasia"};
-    return {"from cadfornec where " + columns[filters.group] + " like ?", {text + '%'}};
+    const QString column = columns[filters.group];
+    return {"from cadfornec where " + column + " like ?", {text + '%'}, {{column}}, {"codfornec"}};
 }
 
 TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
