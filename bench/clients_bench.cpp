@@ -22,8 +22,9 @@ using Bench::drain;
 Bench::Action listSearch(const char* name, SearchPanel* panel, const ClientListQuery::Search& search)
 {
     const ClientListQuery::Statement built = ClientListQuery::build(search);
-    const SearchStatement statement{built.from, built.values};
-    return {name, [=] { panel->run(statement); }, [=] { drain(panel->selectOf(statement), statement.values); }};
+    const SearchStatement statement{built.from, built.values, {{built.order}}, {"codcli"}};
+    const SearchStatement whole{statement.orderedFrom(), statement.values};
+    return {name, [=] { panel->run(statement); }, [=] { drain(panel->selectOf(whole), whole.values); }};
 }
 
 // The credit page's figures as seven statements, one round trip each.

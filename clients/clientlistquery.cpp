@@ -51,7 +51,7 @@ Statement build(const Search& search)
         s.from += " and CodFunc = ?";
         s.values << *search.seller;
     }
-    s.from += QString(" order by %1").arg(by.order);
+    s.order = by.order;
     return s;
 }
 }  // namespace ClientListQuery

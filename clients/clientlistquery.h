@@ -1,10 +1,10 @@
 #pragma once
 // The client list's search: the text typed, the filter chosen and the city and seller ticked, turned into the
-// statement's from-clause with every value bound. Every match is a prefix match in which the typed text
-// counts as it stands: a "%" or "_" typed is looked for as that character.
+// statement's from-clause with every value bound, and the list's order (then the client's code). Every match is
+// a prefix match in which the typed text counts as it stands: a "%" or "_" typed is looked for as that character.
 //
 //     const auto s = ClientListQuery::build({ClientListQuery::Filter::Cnpj, "12.ABC", std::nullopt, 7});
-//     // s.from: "from cadcliente where cnpj like ? escape '!' and CodFunc = ? order by cliente"
+//     // s.from: "from cadcliente where cnpj like ? escape '!' and CodFunc = ?", s.order: "cliente"
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -24,6 +24,7 @@ struct Search {
 struct Statement {
     QString from;
     QVariantList values;
+    QString order;  // the column the list is ordered by
 };
 
 // A LIKE pattern (with "escape '!'") for the texts that begin with the text.

@@ -285,7 +285,7 @@ void TfrmCadClientes::buildList()
             if (f.chosen.contains("CheckBox2")) search.city = f.chosen.value("CheckBox2");
             if (f.chosen.contains("chk1")) search.seller = f.chosen.value("chk1");
             const ClientListQuery::Statement statement = ClientListQuery::build(search);
-            return SearchStatement{statement.from, statement.values};
+            return SearchStatement{statement.from, statement.values, {{statement.order}}, {"codcli"}};
         },
         listPage());
     (new QVBoxLayout(listPage()))->addWidget(panel_);
