@@ -61,7 +61,7 @@ Bench::Action keystroke(const char* name, TfrmConsultaProdutos& w, const Product
 Bench::FirstRows firstRows(const char* name, const ProductQuery::Search& s)
 {
     ProductQuery::Search plainScan = s;
-    plainScan.byTriples = false;
+    plainScan.indexed = false;
     const ProductQuery::Statement built = ProductQuery::build(plainScan);
     const ListQuery list = TfrmConsultaProdutos::listOf(s);
     return {name, Bench::pagedList(Conn::MySqlDatabase1, list),

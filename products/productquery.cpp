@@ -79,7 +79,7 @@ struct Lead {
 std::optional<Lead> leadOf(const Search& search)
 {
     const Compared compared = comparedIn(search.mode);
-    const int field = compared.anywhere && search.byTriples ? triplesField(search.mode) : 0;
+    const int field = compared.anywhere && search.indexed ? triplesField(search.mode) : 0;
     const QString triple = field > 0 ? lastTriple(search.text) : QString();
     if (triple.isEmpty()) return std::nullopt;
     return Lead{field, triple};
@@ -95,25 +95,12 @@ const QString kAvailableVehicle =
     " and (ifnull(cadprod.Veiculo,'') <> ? or not exists (select 1 from pedidoitens"
     " join pedido on pedido.numped = pedidoitens.numped"
     " where pedidoitens.codprod = cadprod.codprod and pedidoitens.Estatistica = ?))";
-}  // namespace
 
-QString Statement::ordered() const
-{
-    return statement() + " order by " + kOrderField + ", " + kKeyField;
-}
+// The list reads its section and brand; a count reads neither: the section's existence is a lookup the server
+// keeps for each section it met (a join looks it up again for every product).
+enum class Form { List, Count };
 
-QString Statement::statement() const
-{
-    return "select " + codeColumn + " codprod, cadprod.codfabricante,"
-           " if(cadprod.Veiculo = 'N', cadprod.referencia, cadprod.TWchassi) referencia, cadprod.ean13, " +
-           descriptionColumn +
-           " descricao, cadprod.EndProd, cadprod.aplicacao, cadprod.qtestoque, cadprod.punit,"
-           " cadmarcas.marca, cadprod.vlmenorpreco, cadprod.TWxCor, cadsecao.secao, cadprod.codsecao,"
-           " datediff(current_date, cadprod.dtcadastro) Diferenca " +
-           from;
-}
-
-Statement build(const Search& search)
+Statement compose(const Search& search, Form form)
 {
     // Section and brand are keys of their tables, so each product comes once without grouping. The products
     // are read first (straight_join), in the description's index order, so that a page stops early; the small
@@ -132,13 +119,16 @@ Statement build(const Search& search)
         s.descriptionColumn = "tri.descprod";
         s.from = "from prodtrigramas tri straight_join cadprod on cadprod.codprod = tri.codproduto";
     }
-    s.from += " straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
-              " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca where ";
+    if (form == Form::List)
+        s.from += " straight_join cadsecao on cadsecao.codsecao = cadprod.codsecao"
+                  " left join cadmarcas on cadmarcas.codmarca = cadprod.codmarca";
+    s.from += " where ";
     if (lead) {
         s.from += "tri.campo = ? and tri.trigrama = ? and ";
         s.values << lead->field << lead->triple;
     }
-    const auto ranges = search.mode == Mode::CodInterno ? codeRanges(search.text) : decltype(codeRanges({})){};
+    const auto ranges =
+        search.mode == Mode::CodInterno && search.indexed ? codeRanges(search.text) : decltype(codeRanges({})){};
     if (!ranges.isEmpty()) {
         // The key read by ranges of its index, never turned into text row by row.
         QStringList between;
@@ -171,11 +161,37 @@ Statement build(const Search& search)
     if (search.section) {
         s.from += " and cadprod.codsecao = ?";
         s.values << *search.section;
-    } else if (search.department) {
-        s.from += " and cadsecao.coddepto = ?";
-        s.values << *search.department;
     }
+    const bool byDepartment = !search.section && search.department;
+    if (form == Form::Count)
+        s.from += QString(" and (select 1 from cadsecao where cadsecao.codsecao = cadprod.codsecao") +
+                  (byDepartment ? " and cadsecao.coddepto = ?" : "") + ") = 1";
+    else if (byDepartment)
+        s.from += " and cadsecao.coddepto = ?";
+    if (byDepartment) s.values << *search.department;
     return s;
+}
+}  // namespace
+
+QString Statement::ordered() const
+{
+    return statement() + " order by " + kOrderField + ", " + kKeyField;
+}
+
+QString Statement::statement() const
+{
+    return "select " + codeColumn + " codprod, cadprod.codfabricante,"
+           " if(cadprod.Veiculo = 'N', cadprod.referencia, cadprod.TWchassi) referencia, cadprod.ean13, " +
+           descriptionColumn +
+           " descricao, cadprod.EndProd, cadprod.aplicacao, cadprod.qtestoque, cadprod.punit,"
+           " cadmarcas.marca, cadprod.vlmenorpreco, cadprod.TWxCor, cadsecao.secao, cadprod.codsecao,"
+           " datediff(current_date, cadprod.dtcadastro) Diferenca " +
+           from;
+}
+
+Statement build(const Search& search)
+{
+    return compose(search, Form::List);
 }
 
 std::optional<BoundStatement> count(const Search& search)
@@ -183,9 +199,9 @@ std::optional<BoundStatement> count(const Search& search)
     const std::optional<Lead> lead = leadOf(search);
     if (!lead) return std::nullopt;
     Search plainScan = search;
-    plainScan.byTriples = false;
-    const Statement indexed = build(search);
-    const Statement scanned = build(plainScan);
+    plainScan.indexed = false;
+    const Statement indexed = compose(search, Form::Count);
+    const Statement scanned = compose(plainScan, Form::Count);
     // The server decides, by the triple's entries counted in the index alone against its own estimate of the
     // catalogue's size; only the chosen count runs.
     return BoundStatement{

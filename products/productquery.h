@@ -34,7 +34,7 @@ struct Search {
     std::optional<QVariant> section = {};  // "Usar filtros a cima?": the chosen section's code
     std::optional<QVariant> department = {};  // the same, with no section chosen: the department's code
     std::optional<Brand> brand = {};       // "Filtrar Por Marca"
-    bool byTriples = true;  // false: the field compared alone, product by product (the plain scan)
+    bool indexed = true;  // false: the field compared alone, product by product (the plain scan)
 };
 
 // The list's order, as the grid's rows name their fields: the description, then the unique code.

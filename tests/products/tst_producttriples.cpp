@@ -47,11 +47,15 @@ QStringList found(Mode mode, const QString& text)
 }
 
 // The list's count as the window asks it.
+int counted(const ProductQuery::Search& search)
+{
+    const PageStatement count = KeysetPage::count(TfrmConsultaProdutos::listOf(search));
+    return Sql::scalar(Conn::UniConnection1, count.text, count.values).toInt();
+}
+
 int counted(Mode mode, const QString& text)
 {
-    const PageStatement count =
-        KeysetPage::count(TfrmConsultaProdutos::listOf({.mode = mode, .text = text, .availableVehiclesOnly = false}));
-    return Sql::scalar(Conn::UniConnection1, count.text, count.values).toInt();
+    return counted({.mode = mode, .text = text, .availableVehiclesOnly = false});
 }
 
 QStringList reference(Mode mode, const QString& text)
@@ -170,6 +174,26 @@ private slots:
         QCOMPARE(counted(Mode::Descricao, "ENCHIMENTO 1"), 1111);
         const int common = scanned([] { counted(Mode::Descricao, "ENCHIMENTO 1"); });
         QVERIFY2(common - nothing >= 2000, qPrintable(QString::number(common - nothing)));
+    }
+
+    // A count keeps the list's section and department, and leaves out a product whose section is gone.
+    void aCountKeepsTheSectionAndTheDepartment()
+    {
+        db->exec("insert into cadsecao (codsecao, secao, coddepto) values (2, 'PECAS', 7)");
+        db->exec("update cadprod set codsecao = 2 where codprod = 2");
+        db->exec("update cadprod set codsecao = 99 where codprod = 7");
+        const auto search = [](std::optional<QVariant> section, std::optional<QVariant> department) {
+            return ProductQuery::Search{.mode = Mode::Descricao, .text = "ACAO", .availableVehiclesOnly = false,
+                                        .section = section, .department = department};
+        };
+        QCOMPARE(counted(search({}, {})), 2);
+        QCOMPARE(counted(search(QVariant(2), {})), 1);
+        QCOMPARE(counted(search({}, QVariant(7))), 1);
+        QCOMPARE(counted(search({}, QVariant(8))), 0);
+        QCOMPARE(counted({.mode = Mode::Aplicacao, .text = "HILUX", .availableVehiclesOnly = false}), 0);
+        db->exec("update cadprod set codsecao = 1 where codprod in (2, 7)");
+        db->exec("delete from cadsecao where codsecao = 2");
+        QCOMPARE(counted({.mode = Mode::Aplicacao, .text = "HILUX", .availableVehiclesOnly = false}), 1);
     }
 
     // Read by pages from the index of triples, the list is the plain comparison's in its order, ties of the
