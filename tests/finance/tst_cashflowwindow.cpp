@@ -11,7 +11,7 @@
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/statementcount.h"
 #include "tests/support/testdb.h"
-#include "tests/support/testmain.h"
+#include "tests/support/laptopmain.h"
 #include "tests/support/windowtest.h"
 
 #include <QAbstractItemModelTester>
@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-VARNEL_TEST_MAIN(TestCashFlowWindow)
+VARNEL_LAPTOP_TEST_MAIN(TestCashFlowWindow)
 #include "tst_cashflowwindow.moc"

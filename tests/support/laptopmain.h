@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 // The area the laptop's screen leaves to windows.
 inline const QRect kLaptopArea(0, 0, 1366, 728);
@@ -27,7 +28,10 @@ int runOnLaptopScreen(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ScriptedMessages noBoxOnScreen;
     TestClass test;
-    return QTest::qExec(&test, argc, argv);
+    const int failed = QTest::qExec(&test, argc, argv);
+    if (!StrictApplication::escaped.isEmpty())
+        std::fprintf(stderr, "exceptions crossed a Qt frame: %s\n", qPrintable(StrictApplication::escaped.join(" | ")));
+    return failed ? failed : (StrictApplication::escaped.isEmpty() ? 0 : 1);
 }
 
 #define VARNEL_LAPTOP_TEST_MAIN(TestClass)                 \
