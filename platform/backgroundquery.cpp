@@ -213,7 +213,8 @@ BackgroundQuery::Answer BackgroundQuery::Shared::run(const Request& request)
         ownLinkFor = request.link;
         QSqlDatabase db = Connections::openOwn(connectionName, like);
         bool done = false;
-        // A stop meant for an older statement may reach this one: it is prepared and run again while wanted.
+        bool reopened = false;
+        QSqlError failure;
         for (;;) {
             done = true;
             if (!prepared || preparedText != request.statement) {
@@ -223,19 +224,26 @@ BackgroundQuery::Answer BackgroundQuery::Shared::run(const Request& request)
                 done = prepared->prepare(request.statement);
             }
             if (done) done = execute(*prepared, request, db);
-            if (done || prepared->lastError().nativeErrorCode() != kInterrupted || !wanted(request.number)) break;
-            prepared.reset();
+            if (done || !wanted(request.number)) break;
+            failure = prepared->lastError();
+            prepared.reset();  // prepared again, on a link opened again when this one was lost
+            // A stop meant for an older statement may reach this one: it is prepared and run again.
+            if (failure.nativeErrorCode() == kInterrupted) continue;
+            // A link found dead (a server restarted, an idle time-out) is opened again once, and the statement
+            // run there: it only reads.
+            if (!Connections::isLinkError(failure.nativeErrorCode()) || reopened) break;
+            reopened = true;
+            db.close();
+            db = Connections::openOwn(connectionName, like);
         }
-        QSqlQuery& q = *prepared;
         if (!wanted(request.number)) return answer;
         if (!done) {
-            const QSqlError e = q.lastError();
-            answer.error = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-            answer.nativeCode = e.nativeErrorCode();
-            prepared.reset();  // prepared again next time, on a link opened again when this one was lost
+            answer.error = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
+            answer.nativeCode = failure.nativeErrorCode();
             if (Connections::isLinkError(answer.nativeCode)) db.close();
             return answer;
         }
+        QSqlQuery& q = *prepared;
         if (q.size() > 0) answer.rows.reserve(size_t(q.size()));
         while (q.next()) {
             answer.rows.push_back(q.record());

@@ -4,7 +4,9 @@
 // for the server. Only the newest request counts: a request made while another waits replaces it, one made
 // while another runs makes that one's rows unwanted (the server is told to stop it and nothing is delivered).
 // The answer comes back on the window's thread, through the callback, for the newest request only. When the
-// program opens its connection again (a lost link, other settings), the worker's follows at the next request.
+// program opens its connection again (a lost link, other settings), the worker's follows at the next request;
+// its own link found dead (a server restarted) is opened again once and the statement run there, since a
+// worker's statements only read.
 //
 // Neither a new request nor the end of the owner ever waits for a statement: the running one is stopped on
 // the server (KILL QUERY, sent on a link of its own to the worker's server) and the worker ends by itself.

@@ -1,8 +1,11 @@
 // A statement run away from the window on the real server: a search typed key by key is prepared once on the
 // worker's connection and run again with each key's value; another statement is prepared anew; a refused
-// statement comes back as the answer's error and the next one still runs; neither a new search nor the owner's
-// end waits for a statement that runs (here one waiting for a lock the test holds): it is stopped on the server.
+// statement comes back as the answer's error and the next one still runs; a server restarted meanwhile is not
+// noticed; neither a new search nor the owner's end waits for a statement that runs (here one waiting for a lock
+// the test holds): it is stopped on the server.
 #include "platform/backgroundquery.h"
+#include "platform/sql.h"
+#include "tests/support/privateserver.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
@@ -80,6 +83,21 @@ private slots:
         QCOMPARE(next.rows.front().value(0).toInt(), 42);
         QCOMPARE(waitingForTheLock(), 0);
         db->exec("select release_lock('tst_background')");
+    }
+
+    // A server restarted between two searches is not noticed: the worker's link, found dead, is opened again
+    // and the statement (it only reads) run there.
+    void aServerRestartBetweenTwoSearchesIsNotNoticed()
+    {
+        PrivateServer server(db->settingsFile());
+        Sql::scalar(Conn::MySqlDatabase1, "select 1");  // the program on the server: the worker follows
+        const auto port = [this] { return ask("select @@port + 0 * ?", {1}); };
+        QCOMPARE(port().rows.front().value(0).toInt(), server.port());
+        server.stop();
+        server.start();
+        const BackgroundQuery::Answer after = port();
+        QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
+        QCOMPARE(after.rows.front().value(0).toInt(), server.port());
     }
 
     void theOwnersEndNeverWaitsForTheStatement()
