@@ -14,7 +14,7 @@
 #include "tests/support/functionkey.h"
 #include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
-#include "tests/support/testmain.h"
+#include "tests/support/laptopmain.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/xlsxreader.h"
 
@@ -550,5 +550,5 @@ private slots:
     }
 };
 
-VARNEL_TEST_MAIN(TestProductWindow)
+VARNEL_LAPTOP_TEST_MAIN(TestProductWindow)
 #include "tst_productwindow.moc"
