@@ -142,6 +142,13 @@ void CashFlowChartPage::display(const CashFlowSeries& series, const QDate& first
     fitAxes(first, last);
 }
 
+void CashFlowChartPage::clear(const QDate& first, const QDate& last)
+{
+    receipts_->clear();
+    expenses_->clear();
+    fitAxes(first, last);
+}
+
 void CashFlowChartPage::fitAxes(const QDate& first, const QDate& last)
 {
     // The days of the period edge to edge, a grid line on days.

@@ -20,6 +20,8 @@ public:
     // Shows the series read over the days from first to last; a series not asked for shows no line.
     void display(const CashFlowSeries& series, const QDate& first, const QDate& last,
                  CashFlowQueries::Series shown = CashFlowQueries::Series::Both);
+    // No line over the period's days, while its series are on their way.
+    void clear(const QDate& first, const QDate& last);
     QDateTimeAxis* days() const { return days_; }
     QValueAxis* amounts() const { return amounts_; }
     QLineSeries* receipts() const { return receipts_; }

@@ -156,7 +156,7 @@ void TfrmFluxoCaixaReal::btnPesquisarClick()
     // page leaves the last search in view; failed sums leave none of the new one half shown.
     qryFluxo_->open(Conn::UniConnection1, CashFlowQueries::list(p));
     for (QLabel* total : {resultado_, despesas_, receitas_}) total->clear();
-    chart_->display({}, p.first, p.last);
+    chart_->clear(p.first, p.last);
     asked_ = p;
     sums_->ask(p);
 }

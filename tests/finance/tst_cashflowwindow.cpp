@@ -116,8 +116,9 @@ private slots:
             QVERIFY2(trips <= 2, qPrintable(QString::number(trips)));
             SqlListModel* m = w->statement();
             QCOMPARE(rows(w), 4);
-            // The list is in use before the totals come; a print waits for them.
+            // The list is in use before the totals and the chart come; a print waits for them.
             QCOMPARE(labelText(w, "lblReceitas"), QString());
+            QCOMPARE(w->chart()->receipts()->count(), 0);
             QVERIFY(!child<QPushButton>(w, "btnImprimir")->isEnabled());
             QVERIFY(sumsShown(w));
             QVERIFY(child<QPushButton>(w, "btnImprimir")->isEnabled());
