@@ -15,6 +15,13 @@ LookupSetup supplierSetup(const QString& label)
     s.runsExitHandler = true;
     return s;
 }
+
+// The suppliers whose column is like the pattern, read by pages in that column's order (its index), so that
+// opening on every supplier waits for none.
+SearchStatement suppliersBy(const QString& column, const QString& pattern)
+{
+    return {"from cadfornec where " + column + " like ?", {pattern}, {{column}}, {"codfornec"}};
+}
 }  // namespace
 
 TfrmProcFornecedor::TfrmProcFornecedor(QWidget* owner, LookupTarget target)
@@ -30,10 +37,8 @@ TfrmProcFornecedor::TfrmProcFornecedor(QWidget* owner, LookupTarget target)
 
 SearchStatement TfrmProcFornecedor::statement(const QString& text, const SearchFilters& filters) const
 {
-    // Read by pages in the searched column's order (its index), so that opening on every supplier waits for none.
     static const QStringList columns{"cgc", "fornecedor", "fantasia"};
-    const QString column = columns[filters.group];
-    return {"from cadfornec where " + column + " like ?", {text + '%'}, {{column}}, {"codfornec"}};
+    return suppliersBy(columns[filters.group], text + '%');
 }
 
 TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
@@ -52,6 +57,5 @@ TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
 SearchStatement TfrmProcFornecedor2::statement(const QString& text, const SearchFilters& filters) const
 {
     static const QStringList columns{"fornecedor", "fantasia", "cgc"};
-    const QString column = columns[filters.group];
-    return {"from cadfornec where " + column + " like ?", {'%' + text + '%'}, {{column}}, {"codfornec"}};
+    return suppliersBy(columns[filters.group], '%' + text + '%');
 }
