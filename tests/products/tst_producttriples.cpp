@@ -145,8 +145,8 @@ private slots:
         // entries name no product), the count is the same.
         const QList<uint> chars = typed.toUcs4();
         if (chars.size() < 3) return;
-        db->exec("insert into prodtrigramas (campo, trigrama, descprod, codproduto) select ?, ?, concat('OUTRO ', seq),"
-                 " 1000000 + seq from seq_1_to_2000",
+        db->exec("insert into prodtrigramas (campo, trigrama, descprod, codproduto)"
+                 " select ?, ?, concat('OUTRO ', seq), 1000000 + seq from seq_1_to_2000",
                  {triplesField(Mode(mode)), QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()) +
                                                                   chars.size() - 3, 3)});
         QCOMPARE(counted(Mode(mode), typed), rows);
@@ -159,8 +159,9 @@ private slots:
     {
         const auto scanned = [](const std::function<void()>& run) {
             const auto readInOrder = [] {
-                return Sql::scalar(Conn::UniConnection1, "select variable_value from information_schema.session_status"
-                                                         " where variable_name = 'HANDLER_READ_RND_NEXT'")
+                return Sql::scalar(Conn::UniConnection1,
+                                   "select variable_value from information_schema.session_status"
+                                   " where variable_name = 'HANDLER_READ_RND_NEXT'")
                     .toInt();
             };
             const int before = readInOrder();
@@ -186,10 +187,17 @@ private slots:
             return ProductQuery::Search{.mode = Mode::Descricao, .text = "ACAO", .availableVehiclesOnly = false,
                                         .section = section, .department = department};
         };
-        QCOMPARE(counted(search({}, {})), 2);
-        QCOMPARE(counted(search(QVariant(2), {})), 1);
-        QCOMPARE(counted(search({}, QVariant(7))), 1);
-        QCOMPARE(counted(search({}, QVariant(8))), 0);
+        // Through the index, then with the triple made common, by the catalogue read in order.
+        for (const bool common : {false, true}) {
+            if (common)
+                db->exec("insert into prodtrigramas (campo, trigrama, descprod, codproduto)"
+                         " select 1, 'CAO', concat('OUTRO ', seq), 1000000 + seq from seq_1_to_2000");
+            QCOMPARE(counted(search({}, {})), 2);
+            QCOMPARE(counted(search(QVariant(2), {})), 1);
+            QCOMPARE(counted(search({}, QVariant(7))), 1);
+            QCOMPARE(counted(search({}, QVariant(8))), 0);
+        }
+        db->exec("delete from prodtrigramas where codproduto > 1000000");
         QCOMPARE(counted({.mode = Mode::Aplicacao, .text = "HILUX", .availableVehiclesOnly = false}), 0);
         db->exec("update cadprod set codsecao = 1 where codprod in (2, 7)");
         db->exec("delete from cadsecao where codsecao = 2");
