@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     const Bench::Arguments args = Bench::arguments(argc, argv);
 
     const qint64 credit = Sql::scalar(Conn::UniConnection1,
-                                      "select codcli from contasreceber where codcli is not null group by codcli order by count(*) desc limit 1")
+                                      "select codcli from contasreceber where codcli is not null"
+                                      " group by codcli order by count(*) desc limit 1")
                               .toLongLong();
     std::printf("clients: %lld, receivables: %lld, client %lld has %lld\n",
                 Sql::scalar(Conn::UniConnection1, "select count(*) from cadcliente").toLongLong(),

@@ -111,7 +111,8 @@ private slots:
             QAbstractItemModelTester tester(w->statement(), QAbstractItemModelTester::FailureReportingMode::QtTest);
             QVERIFY(sumsShown(w));
             int trips = 0;
-            trips = StatementCount::of(Conn::UniConnection1, [&] { pressSearch(w, QDate(2024, 3, 1), QDate(2024, 3, 31)); });
+            trips = StatementCount::of(Conn::UniConnection1,
+                                       [&] { pressSearch(w, QDate(2024, 3, 1), QDate(2024, 3, 31)); });
             // The first page, and at most one statement prepared again: the sums are read on links of their own.
             QVERIFY2(trips <= 2, qPrintable(QString::number(trips)));
             SqlListModel* m = w->statement();

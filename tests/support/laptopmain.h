@@ -30,7 +30,8 @@ int runOnLaptopScreen(int argc, char** argv)
     TestClass test;
     const int failed = QTest::qExec(&test, argc, argv);
     if (!StrictApplication::escaped.isEmpty())
-        std::fprintf(stderr, "exceptions crossed a Qt frame: %s\n", qPrintable(StrictApplication::escaped.join(" | ")));
+        std::fprintf(stderr, "exceptions crossed a Qt frame: %s\n",
+                     qPrintable(StrictApplication::escaped.join(" | ")));
     return failed ? failed : (StrictApplication::escaped.isEmpty() ? 0 : 1);
 }
 
