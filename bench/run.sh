@@ -57,9 +57,8 @@ fi
 "$ROOT/scripts/db.sh" client bench <"$ROOT/app/schema/producttrigrams.sql"
 "$ROOT/scripts/db.sh" client bench <"$ROOT/app/schema/history.sql"
 
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-PROXY_PORT=$(free_port)
-CONTROL_PORT=$(free_port)
+PROXY_PORT=$("$ROOT/scripts/free-port")
+CONTROL_PORT=$("$ROOT/scripts/free-port")
 # The proxy reaches the server over TCP, so the bench gets an account of its own with a fresh password each run
 # (given to the server on standard input, kept in a file readable by its owner only).
 PASSWORD=$(python3 -c 'import secrets; print(secrets.token_hex(16))')

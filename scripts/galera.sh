@@ -17,7 +17,6 @@ set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 GALERA_LIB=/usr/lib/galera/libgalera_smm.so
 
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 node_dir() { echo "$DIR/node$1"; }
 db() {
   local d
@@ -81,7 +80,7 @@ start() {
   for i in $(seq 1 "$n"); do
     d=$(node_dir "$i")
     mkdir -p "$d"
-    for p in port galera_port ist_port sst_port; do free_port >"$d/$p"; done
+    for p in port galera_port ist_port sst_port; do "$HERE/free-port" >"$d/$p"; done
   done
 
   touch "$(node_dir 1)/founding"

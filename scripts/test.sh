@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
 export VARNEL_DB_DIR=$ROOT/build/test-mariadb
 # A free port unless one is given, so that the test server never meets another server on this machine.
-export VARNEL_DB_PORT=${VARNEL_DB_PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
+export VARNEL_DB_PORT=${VARNEL_DB_PORT:-$("$ROOT/scripts/free-port")}
 export QT_QPA_PLATFORM=offscreen
 cmake -S "$ROOT" -B "$ROOT/build" -DVARNEL_TEST_DB_PORT="$VARNEL_DB_PORT" >/dev/null
 "$ROOT/scripts/db.sh" start
