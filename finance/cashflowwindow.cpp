@@ -157,13 +157,14 @@ void TfrmFluxoCaixaReal::btnPesquisarClick()
     qryFluxo_->open(Conn::UniConnection1, CashFlowQueries::list(p));
     for (QLabel* total : {resultado_, despesas_, receitas_}) total->clear();
     chart_->clear(p.first, p.last);
+    shownSeries_ = CashFlowQueries::Series::Both;
     asked_ = p;
     sums_->ask(p);
 }
 
 void TfrmFluxoCaixaReal::showSums(const CashFlowSummary& sums)
 {
-    chart_->display(sums.series, asked_.first, asked_.last);
+    chart_->display(sums.series, asked_.first, asked_.last, shownSeries_);
     resultado_->setText(sums.totals.resultText());
     despesas_->setText(sums.totals.expensesText());
     receitas_->setText(sums.totals.receiptsText());
@@ -173,6 +174,7 @@ void TfrmFluxoCaixaReal::showSums(const CashFlowSummary& sums)
 void TfrmFluxoCaixaReal::showSeries(CashFlowQueries::Series which)
 {
     const CashFlowPeriod p = period();
+    shownSeries_ = which;
     chart_->display(CashFlowQueries::series(Conn::UniConnection1, p, which), p.first, p.last, which);
 }
 

@@ -57,4 +57,5 @@ private:
     CashFlowSums* sums_;
     CashFlowPeriod asked_;     // the period of the sums on their way
     CashFlowPeriod searched_;  // the period the statement and totals in view belong to
+    CashFlowQueries::Series shownSeries_ = CashFlowQueries::Series::Both;  // the chart buttons' last choice
 };

@@ -182,6 +182,17 @@ private slots:
             click(w, "Button3");
             QCOMPARE(receipts->count(), 31);
             QCOMPARE(expenses->count(), 31);
+
+            // A button pressed while a search's sums are on their way keeps its choice when they come.
+            pressSearch(w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+            click(w, "Button1");
+            QVERIFY(sumsShown(w));
+            QCOMPARE(receipts->count(), 0);
+            QCOMPARE(expenses->count(), 31);
+            QCOMPARE(labelText(w, "lblDespesas"), QString("-1.300,00"));
+            // A new search shows both again.
+            search(w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+            QCOMPARE(receipts->count(), 31);
         });
     }
 
