@@ -4,6 +4,7 @@
 #include "platform/format.h"
 #include "platform/grid.h"
 #include "platform/inputmask.h"
+#include "platform/likepattern.h"
 #include "platform/listmodel.h"
 #include "platform/record.h"
 #include "platform/textcase.h"
@@ -22,7 +23,8 @@ namespace {
 // The grid's columns; the list reads no more than it shows.
 const QString kListColumns = "codcli, cnpj, cliente, fantasia, tel1, tel2, tel3, cidade, uf, bairro, endereco, numero, cep";
 const QString kSearchFrom =
-    " from cadcliente where (cliente like ? or cnpj like ? or fantasia like ?) and Ativo = 'S'";
+    " from cadcliente where (cliente like ? escape '!' or cnpj like ? escape '!' or fantasia like ? escape '!')"
+    " and Ativo = 'S'";
 const QString kPhoneMask = "!\\(99\\)00000-0000;1;_";
 
 QLineEdit* panelField(QFormLayout* form, const QString& caption, const QString& name, bool editable)
@@ -171,7 +173,7 @@ QString ClientQuickSearch::searchStatement()
 
 void ClientQuickSearch::search(const QString& text)
 {
-    const QString pattern = '%' + text + '%';
+    const QString pattern = LikePattern::contains(text);
     // By pages, in the names' order (the active clients' name index).
     qryClientes_->open(Conn::UniConnection1,
                        ListQuery{{{"select " + kListColumns + kSearchFrom, {pattern, pattern, pattern}}},

@@ -7,6 +7,7 @@
 #include "platform/command.h"
 #include "platform/fieldexit.h"
 #include "platform/grid.h"
+#include "platform/likepattern.h"
 #include "platform/lookupcombo.h"
 #include "platform/messages.h"
 #include "platform/record.h"
@@ -89,8 +90,8 @@ TfrmCadastroContaGerencial::TfrmCadastroContaGerencial(QWidget* owner)
     panel_ = new SearchPanel(
         list,
         [](const QString& text, const SearchFilters&) {
-            return SearchStatement{"from cadcontagerencial where descricao like ? order by descricao",
-                                   {'%' + text + '%'}};
+            return SearchStatement{"from cadcontagerencial where descricao like ?" + LikePattern::kEscape + " order by descricao",
+                                   {LikePattern::contains(text)}};
         },
         listPage());
     (new QVBoxLayout(listPage()))->addWidget(panel_);

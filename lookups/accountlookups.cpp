@@ -1,5 +1,7 @@
 #include "lookups/accountlookups.h"
 
+#include "platform/likepattern.h"
+
 namespace {
 LookupSetup managementAccountSetup()
 {
@@ -41,7 +43,8 @@ TfrmProcConta::TfrmProcConta(QWidget* owner, LookupTarget target, LookupSetup se
 
 SearchStatement TfrmProcConta::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from cadcontagerencial where descricao like ? order by descricao", {'%' + text + '%'}};
+    return {"from cadcontagerencial where descricao like ?" + LikePattern::kEscape + " order by descricao",
+            {LikePattern::contains(text)}};
 }
 
 TfrmProcContaG::TfrmProcContaG(QWidget* owner, LookupTarget target)
@@ -63,5 +66,6 @@ TfrmPesquisaContaContabil::TfrmPesquisaContaContabil(QWidget* owner, LookupTarge
 
 SearchStatement TfrmPesquisaContaContabil::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from cadcontacontabilnv4 where Descricao like ? order by Descricao", {text + '%'}};
+    return {"from cadcontacontabilnv4 where Descricao like ?" + LikePattern::kEscape + " order by Descricao",
+            {LikePattern::startsWith(text)}};
 }

@@ -1,5 +1,7 @@
 #include "lookups/banklookup.h"
 
+#include "platform/likepattern.h"
+
 namespace {
 LookupSetup bankSetup()
 {
@@ -21,5 +23,5 @@ TfrmProcBanco4::TfrmProcBanco4(QWidget* owner, LookupTarget target) : LookupDial
 
 SearchStatement TfrmProcBanco4::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from cadbanco where banco like ? order by banco", {text + '%'}};
+    return {"from cadbanco where banco like ?" + LikePattern::kEscape + " order by banco", {LikePattern::startsWith(text)}};
 }

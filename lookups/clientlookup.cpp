@@ -1,5 +1,7 @@
 #include "lookups/clientlookup.h"
 
+#include "platform/likepattern.h"
+
 namespace {
 LookupSetup clientSetup()
 {
@@ -30,5 +32,6 @@ SearchStatement TfrmProcCli9::statement(const QString& text, const SearchFilters
 {
     static const QStringList columns{"cliente", "fantasia", "cpf", "cnpj"};
     const QString column = columns[filters.group];
-    return {"from cadcliente where " + column + " like ? and Ativo = ?", {'%' + text + '%', "S"}, {{column}}, {"codcli"}};
+    return {"from cadcliente where " + column + " like ?" + LikePattern::kEscape + " and Ativo = ?",
+            {LikePattern::contains(text), "S"}, {{column}}, {"codcli"}};
 }

@@ -1,6 +1,7 @@
 #include "lookups/municipalitylookups.h"
 
 #include "forms/textutils.h"
+#include "platform/likepattern.h"
 
 namespace {
 LookupSetup municipalitySetup(const QString& caption, const QString& label, const QColor& nameBackground)
@@ -41,7 +42,7 @@ TfrmProcMunicipios::TfrmProcMunicipios(QWidget* owner, LookupTarget target)
 
 SearchStatement TfrmProcMunicipios::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from u_nfe_municipios where nome like ? order by nome", {'%' + text + '%'}};
+    return {"from u_nfe_municipios where nome like ?" + LikePattern::kEscape + " order by nome", {LikePattern::contains(text)}};
 }
 
 void TfrmProcMunicipios::pick(const QSqlRecord& row)
@@ -58,7 +59,7 @@ TfrmProcMunicipiosFornec::TfrmProcMunicipiosFornec(QWidget* owner, LookupTarget 
 
 SearchStatement TfrmProcMunicipiosFornec::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from u_nfe_municipios where nome like ? order by nome", {text + '%'}};
+    return {"from u_nfe_municipios where nome like ?" + LikePattern::kEscape + " order by nome", {LikePattern::startsWith(text)}};
 }
 
 void TfrmProcMunicipiosFornec::pick(const QSqlRecord& row)

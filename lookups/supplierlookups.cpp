@@ -1,5 +1,7 @@
 #include "lookups/supplierlookups.h"
 
+#include "platform/likepattern.h"
+
 namespace {
 LookupSetup supplierSetup(const QString& label)
 {
@@ -20,7 +22,7 @@ LookupSetup supplierSetup(const QString& label)
 // opening on every supplier waits for none.
 SearchStatement suppliersBy(const QString& column, const QString& pattern)
 {
-    return {"from cadfornec where " + column + " like ?", {pattern}, {{column}}, {"codfornec"}};
+    return {"from cadfornec where " + column + " like ?" + LikePattern::kEscape, {pattern}, {{column}}, {"codfornec"}};
 }
 }  // namespace
 
@@ -38,7 +40,7 @@ TfrmProcFornecedor::TfrmProcFornecedor(QWidget* owner, LookupTarget target)
 SearchStatement TfrmProcFornecedor::statement(const QString& text, const SearchFilters& filters) const
 {
     static const QStringList columns{"cgc", "fornecedor", "fantasia"};
-    return suppliersBy(columns[filters.group], text + '%');
+    return suppliersBy(columns[filters.group], LikePattern::startsWith(text));
 }
 
 TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
@@ -57,5 +59,5 @@ TfrmProcFornecedor2::TfrmProcFornecedor2(QWidget* owner, LookupTarget target)
 SearchStatement TfrmProcFornecedor2::statement(const QString& text, const SearchFilters& filters) const
 {
     static const QStringList columns{"fornecedor", "fantasia", "cgc"};
-    return suppliersBy(columns[filters.group], '%' + text + '%');
+    return suppliersBy(columns[filters.group], LikePattern::contains(text));
 }

@@ -4,6 +4,7 @@
 #include "platform/coderadiogroup.h"
 #include "platform/command.h"
 #include "platform/inputmask.h"
+#include "platform/likepattern.h"
 #include "platform/messages.h"
 #include "platform/record.h"
 #include "registers/employees/employeelistreport.h"
@@ -172,8 +173,9 @@ void TfrmCadastroDeFuncionarios::buildList()
     s.alsoRead = {"tel1", "tel2", "tel3"};
     list_ = new SearchPanel(s, [](const QString& name, const SearchFilters& filters) {
         static const QString kActive[] = {" and ativo = 'S'", " and ativo = 'N'", ""};
-        return SearchStatement{"from cadfunc where nome like ?" + kActive[qBound(0, filters.group, 2)] + " order by nome",
-                               {name + '%'}};
+        return SearchStatement{"from cadfunc where nome like ?" + LikePattern::kEscape + kActive[qBound(0, filters.group, 2)] +
+                                   " order by nome",
+                               {LikePattern::startsWith(name)}};
     }, listPage());
     list_->searchBox()->setToolTip("ENTER para pesquisa");
     auto* note = new QLabel("Use ENTER para buscar!", list_);

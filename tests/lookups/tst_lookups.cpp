@@ -173,6 +173,20 @@ private slots:
         QTest::newRow("municipality for a supplier: prefix, by name")
             << "TfrmProcMunicipiosFornec" << "" << "ALTA FLORESTA" << "id" << QStringList{"5100250", "1100015"}
             << true;
+
+        // A "%" or "_" typed is looked for as that character, never as a wildcard (each text below would
+        // list rows as a pattern).
+        const auto noWildcard = [](const char* member, const char* typed, const char* key) {
+            QTest::addRow("%s: %s typed as it stands", member, typed) << member << "" << typed << key << QStringList{}
+                                                                      << true;
+        };
+        noWildcard("TfrmProcCli9", "PADARIA_SOL", "codcli");
+        noWildcard("TfrmProcFornecedor", "M%O", "codfornec");
+        noWildcard("TfrmProcFornecedor2", "D_OURO", "codfornec");
+        noWildcard("TfrmProcBanco4", "BANCO_", "codbanco");
+        noWildcard("TfrmProcConta", "ENERGIA%", "codconta");
+        noWildcard("TfrmPesquisaContaContabil", "CAIXA_", "CodContaN4");
+        noWildcard("TfrmProcMunicipiosFornec", "ALTA_FLORESTA", "id");
     }
     void searchRule()
     {
