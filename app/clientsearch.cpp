@@ -23,8 +23,8 @@ namespace {
 // The grid's columns; the list reads no more than it shows.
 const QString kListColumns = "codcli, cnpj, cliente, fantasia, tel1, tel2, tel3, cidade, uf, bairro, endereco, numero, cep";
 const QString kSearchFrom =
-    " from cadcliente where (cliente like ? escape '!' or cnpj like ? escape '!' or fantasia like ? escape '!')"
-    " and Ativo = 'S'";
+    " from cadcliente"
+    " where (cliente like ? escape '!' or cnpj like ? escape '!' or fantasia like ? escape '!') and Ativo = 'S'";
 const QString kPhoneMask = "!\\(99\\)00000-0000;1;_";
 
 QLineEdit* panelField(QFormLayout* form, const QString& caption, const QString& name, bool editable)

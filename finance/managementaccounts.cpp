@@ -90,7 +90,8 @@ TfrmCadastroContaGerencial::TfrmCadastroContaGerencial(QWidget* owner)
     panel_ = new SearchPanel(
         list,
         [](const QString& text, const SearchFilters&) {
-            return SearchStatement{"from cadcontagerencial where descricao like ?" + LikePattern::kEscape + " order by descricao",
+            return SearchStatement{"from cadcontagerencial where descricao like ?" + LikePattern::kEscape +
+                                       " order by descricao",
                                    {LikePattern::contains(text)}};
         },
         listPage());

@@ -23,5 +23,6 @@ TfrmProcBanco4::TfrmProcBanco4(QWidget* owner, LookupTarget target) : LookupDial
 
 SearchStatement TfrmProcBanco4::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from cadbanco where banco like ?" + LikePattern::kEscape + " order by banco", {LikePattern::startsWith(text)}};
+    return {"from cadbanco where banco like ?" + LikePattern::kEscape + " order by banco",
+            {LikePattern::startsWith(text)}};
 }

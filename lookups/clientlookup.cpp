@@ -33,5 +33,7 @@ SearchStatement TfrmProcCli9::statement(const QString& text, const SearchFilters
     static const QStringList columns{"cliente", "fantasia", "cpf", "cnpj"};
     const QString column = columns[filters.group];
     return {"from cadcliente where " + column + " like ?" + LikePattern::kEscape + " and Ativo = ?",
-            {LikePattern::contains(text), "S"}, {{column}}, {"codcli"}};
+            {LikePattern::contains(text), "S"},
+            {{column}},
+            {"codcli"}};
 }

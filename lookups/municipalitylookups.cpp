@@ -42,7 +42,8 @@ TfrmProcMunicipios::TfrmProcMunicipios(QWidget* owner, LookupTarget target)
 
 SearchStatement TfrmProcMunicipios::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from u_nfe_municipios where nome like ?" + LikePattern::kEscape + " order by nome", {LikePattern::contains(text)}};
+    return {"from u_nfe_municipios where nome like ?" + LikePattern::kEscape + " order by nome",
+            {LikePattern::contains(text)}};
 }
 
 void TfrmProcMunicipios::pick(const QSqlRecord& row)
@@ -59,7 +60,8 @@ TfrmProcMunicipiosFornec::TfrmProcMunicipiosFornec(QWidget* owner, LookupTarget 
 
 SearchStatement TfrmProcMunicipiosFornec::statement(const QString& text, const SearchFilters&) const
 {
-    return {"from u_nfe_municipios where nome like ?" + LikePattern::kEscape + " order by nome", {LikePattern::startsWith(text)}};
+    return {"from u_nfe_municipios where nome like ?" + LikePattern::kEscape + " order by nome",
+            {LikePattern::startsWith(text)}};
 }
 
 void TfrmProcMunicipiosFornec::pick(const QSqlRecord& row)

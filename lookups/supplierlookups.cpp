@@ -22,7 +22,10 @@ LookupSetup supplierSetup(const QString& label)
 // opening on every supplier waits for none.
 SearchStatement suppliersBy(const QString& column, const QString& pattern)
 {
-    return {"from cadfornec where " + column + " like ?" + LikePattern::kEscape, {pattern}, {{column}}, {"codfornec"}};
+    return {"from cadfornec where " + column + " like ?" + LikePattern::kEscape,
+            {pattern},
+            {{column}},
+            {"codfornec"}};
 }
 }  // namespace
 

@@ -173,8 +173,8 @@ void TfrmCadastroDeFuncionarios::buildList()
     s.alsoRead = {"tel1", "tel2", "tel3"};
     list_ = new SearchPanel(s, [](const QString& name, const SearchFilters& filters) {
         static const QString kActive[] = {" and ativo = 'S'", " and ativo = 'N'", ""};
-        return SearchStatement{"from cadfunc where nome like ?" + LikePattern::kEscape + kActive[qBound(0, filters.group, 2)] +
-                                   " order by nome",
+        return SearchStatement{"from cadfunc where nome like ?" + LikePattern::kEscape +
+                                   kActive[qBound(0, filters.group, 2)] + " order by nome",
                                {LikePattern::startsWith(name)}};
     }, listPage());
     list_->searchBox()->setToolTip("ENTER para pesquisa");
