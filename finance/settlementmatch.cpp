@@ -21,13 +21,12 @@ const QSet<QString>& noise()
 }
 
 // How well the booking day fits the due date: paid on the due date, or on the next banking day after a due
-// date without banking, is the best fit; each banking day away costs.
+// date without banking, is the best fit; each banking day away costs, and a farther due date never scores more
+// than a nearer one (a late payment would go to the next installment of its series).
 int dateScore(const QDate& booked, const QDate& due)
 {
     const QDate expected = BusinessDays::onOrAfter(due);
     if (booked == due || booked == expected) return 100;
-    const qint64 calendar = std::abs(expected.daysTo(booked));
-    if (calendar > 15) return std::max<qint64>(1, 60 - calendar);
     return std::max(1, 90 - 12 * std::abs(BusinessDays::between(expected, booked)));
 }
 
@@ -159,8 +158,13 @@ QList<StatementMatch> SettlementMatcher::match(const QList<BankTransaction>& lin
         QList<MatchCandidate>& candidates = out[l].candidates;
         for (auto it = byAmount_.constFind(line.cents); it != byAmount_.cend() && it.key() == line.cents; ++it)
             if (const int s = scoreAt(line, it.value())) candidates.append({it.value(), s});
+        // Equal scores: the due date nearer the booking, then the older.
+        const auto distance = [&](const MatchCandidate& c) {
+            return std::abs(installments_.at(c.installment).due.daysTo(line.date));
+        };
         std::sort(candidates.begin(), candidates.end(), [&](const MatchCandidate& a, const MatchCandidate& b) {
             if (a.score != b.score) return a.score > b.score;
+            if (distance(a) != distance(b)) return distance(a) < distance(b);
             return installments_.at(a.installment).due < installments_.at(b.installment).due;
         });
         if (!candidates.isEmpty()) {

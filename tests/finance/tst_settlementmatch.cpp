@@ -113,6 +113,12 @@ private slots:
             << Installments{receivable(1, d(10, 12), 15000)} << line(d(10, 12), 15001, "PIX") << qint64(0) << false;
         QTest::newRow("due two months before")
             << Installments{receivable(1, d(10, 10), 15000)} << line(d(10, 12), 15000, "PIX") << qint64(0) << false;
+        QTest::newRow("a series paid two weeks late: the late installment, not the next one")
+            << Installments{receivable(1, d(10, 11), 50000, "ACME COMERCIO"),
+                            receivable(2, d(10, 12), 50000, "ACME COMERCIO")}
+            << line(d(24, 11), 50000, "PIX RECEBIDO ACME COMERCIO") << qint64(1) << false;
+        QTest::newRow("one of the amount seventeen days away: offered, not ticked")
+            << Installments{receivable(1, d(23, 11), 15000)} << line(d(10, 12), 15000, "PIX") << qint64(1) << false;
         QTest::newRow("one of the amount but weeks away: offered, not ticked")
             << Installments{receivable(1, d(10, 11), 15000)} << line(d(10, 12), 15000, "PIX") << qint64(1) << false;
     }
