@@ -72,15 +72,28 @@ qint64 writePayment(Conn conn, const QDate& date, const Payment& p, const BankTr
     const QString code = QString::number(p.code);
     QSqlQuery update =
         p.kind == OpenInstallment::Payable
-            ? Sql::exec(conn, "update contaspagar set dtpagamento = ?, vlpago = ? where coddebito = ? and dtpagamento is null",
-                        {date, Money::toStored(p.cents), p.code})
+            ? Sql::exec(conn,
+                        "update contaspagar set dtpagamento = ?, vlpago = ? "
+                        "where coddebito = ? and dtpagamento is null and round(valor * 100) = ?",
+                        {date, Money::toStored(p.cents), p.code, p.dueCents})
             : Sql::exec(conn,
-                        "update contasreceber set dtquitacao = ?, codusurbaixa = ? where codrec = ? and dtquitacao is null",
-                        {date, session.codUsuario.toInt(), p.code});
-    if (update.numRowsAffected() != 1)
+                        "update contasreceber set dtquitacao = ?, codusurbaixa = ? "
+                        "where codrec = ? and dtquitacao is null and round(vlliq * 100) = ?",
+                        {date, session.codUsuario.toInt(), p.code, p.dueCents});
+    if (update.numRowsAffected() != 1) {
+        const KindSql& k = sqlOf(p.kind);
+        const auto open = Sql::firstRow(conn,
+                                        QString("select round(%1 * 100) from %2 where %3 = ? and %4 is null")
+                                            .arg(k.amount, k.table, k.key, k.paidOn),
+                                        {p.code});
+        if (open && open->value(0).toLongLong() != p.dueCents)
+            throw Refusal(QString("O valor do título %1 foi alterado por outro usuário para %2 depois de listado. "
+                                  "Pesquise de novo. Nada foi baixado.")
+                              .arg(code, Money::shown(open->value(0).toLongLong())));
         throw Refusal(QString("O título %1 já está baixado ou não existe mais (outro usuário pode tê-lo baixado agora "
                               "há pouco). Nada foi baixado.")
                           .arg(code));
+    }
     const QSqlQuery insert = Sql::exec(
         conn,
         "insert into baixas (tipo, codtitulo, dtbaixa, valor, codmoeda, conta, fitid, codusuario, usuario) "
@@ -272,8 +285,9 @@ void Settlements::settleFromStatement(Conn conn, const QList<StatementPayment>& 
         qint64 code = s.code;
         if (s.create) code = createFor(conn, s.line, *s.create, s.means);
         if (code <= 0) throw Refusal(QString("O lançamento %1 não tem título a baixar.").arg(s.line.fitid));
+        // A line pays an installment of its own amount.
         const Payment p{s.line.cents < 0 ? OpenInstallment::Payable : OpenInstallment::Receivable, code,
-                        std::abs(s.line.cents), s.means};
+                        std::abs(s.line.cents), s.means, std::abs(s.line.cents)};
         rows << writePayment(conn, s.line.date, p, &s.line);
     }
     commitSettlements(transaction, conn, rows);

@@ -4,7 +4,8 @@
 // of payment and who did it, all in one transaction; settling what is already settled is refused, so two
 // workstations never settle one installment twice. From a bank statement, each confirmed line is also written
 // to extratoimportado (unique on account and bank identifier) in that transaction: a line imported again, or by
-// two workstations at once, settles once; the second is told and nothing of its import is kept.
+// two workstations at once, settles once; the second is told and nothing of its import is kept. An installment
+// whose amount another user changed after it was read is refused too (it would be settled for the old amount).
 // Reopening is the master user's, with a reason that is kept.
 #include "finance/bankstatement.h"
 #include "finance/settlementmatch.h"
@@ -40,7 +41,8 @@ struct Payment {
     OpenInstallment::Kind kind = OpenInstallment::Payable;
     qint64 code = 0;
     qint64 cents = 0;
-    int means = 0;  // cadmoeda.codmoeda; 0: none given
+    int means = 0;         // cadmoeda.codmoeda; 0: none given
+    qint64 dueCents = 0;  // the installment's amount as it was read: refused when another user changed it since
 };
 
 // A statement line without an installment becomes a new one, then is settled by the line.

@@ -261,7 +261,7 @@ void TfrmBaixaTitulos::btnBaixarClick()
             grid_->setCurrentIndex(model_->index(row, Paid));
             throw Refusal(QString("O valor pago do título %1 não é um valor válido.").arg(o.code));
         }
-        payments.append({o.kind, o.code, *paid, model_->item(row, Means)->data(Qt::UserRole).toInt()});
+        payments.append({o.kind, o.code, *paid, model_->item(row, Means)->data(Qt::UserRole).toInt(), o.cents});
     }
     if (payments.isEmpty()) throw Refusal("Marque os títulos a baixar.");
     if (!Messages::ask(QString("Confirma a baixa de %1 título(s) em %2?")

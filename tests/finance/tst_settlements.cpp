@@ -86,7 +86,8 @@ private slots:
     {
         const qint64 before = openTotal();
         Settlements::settle(kConn, QDate(2026, 12, 14),
-                            {{OpenInstallment::Payable, 201, 15200, 2}, {OpenInstallment::Receivable, 103, 9990, 1}});
+                            {{OpenInstallment::Payable, 201, 15200, 2, 15000},
+                             {OpenInstallment::Receivable, 103, 9990, 1, 9990}});
         QCOMPARE(openTotal(), before + 15000 - 9990);
         QCOMPARE(db->scalar("select dtpagamento from contaspagar where coddebito = 201").toDate(), QDate(2026, 12, 14));
         QCOMPARE(Money::fromStored(db->scalar("select vlpago from contaspagar where coddebito = 201").toDouble()),
@@ -109,11 +110,27 @@ private slots:
         // 202 is open, 201 was settled: the pair is refused whole.
         const QString refused = refusalOf([] {
             Settlements::settle(kConn, QDate(2026, 12, 15),
-                                {{OpenInstallment::Payable, 202, 180000, 1}, {OpenInstallment::Payable, 201, 15000, 1}});
+                                {{OpenInstallment::Payable, 202, 180000, 1, 180000},
+                                 {OpenInstallment::Payable, 201, 15000, 1, 15000}});
         });
         QVERIFY2(refused.contains("O título 201 já está baixado"), qPrintable(refused));
         QVERIFY(db->scalar("select dtpagamento from contaspagar where coddebito = 202").isNull());
         QCOMPARE(db->scalar("select count(*) from baixas where codtitulo = 202").toInt(), 0);
+    }
+
+    // Another workstation corrects the amount after this one listed the installment: settling it for the amount
+    // listed is refused, and the new amount named.
+    void anAmountChangedSinceListedIsRefused()
+    {
+        db->exec("update contaspagar set valor = 330.00 where coddebito = 203");
+        const QString refused = refusalOf([] {
+            Settlements::settle(kConn, QDate(2026, 12, 15), {{OpenInstallment::Payable, 203, 32000, 1, 32000}});
+        });
+        db->exec("update contaspagar set valor = 320.00 where coddebito = 203");
+        QVERIFY2(refused.contains("O valor do título 203 foi alterado por outro usuário para 330,00"),
+                 qPrintable(refused));
+        QVERIFY(db->scalar("select dtpagamento from contaspagar where coddebito = 203").isNull());
+        QCOMPARE(db->scalar("select count(*) from baixas where codtitulo = 203").toInt(), 0);
     }
 
     void reopenedByTheMasterUserWithAReason()
