@@ -7,6 +7,7 @@
 #include "platform/sql.h"
 #include "platform/sqltransaction.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -223,22 +224,17 @@ QList<OpenInstallment> Settlements::open(Conn conn, const QDate& from, const QDa
     return out;
 }
 
+// Looked up by the bank's identifiers, whatever the dates: a bank may send a line again with another date.
 QSet<QString> Settlements::imported(Conn conn, const QList<BankTransaction>& lines)
 {
+    QHash<QString, QVariantList> fitidsByAccount;
+    for (const BankTransaction& l : lines) fitidsByAccount[l.account] << l.fitid;
     QSet<QString> found;
-    QSet<QString> accounts;
-    QDate from;
-    QDate to;
-    for (const BankTransaction& l : lines) {
-        accounts.insert(l.account);
-        if (!from.isValid() || l.date < from) from = l.date;
-        if (!to.isValid() || l.date > to) to = l.date;
-    }
-    for (const QString& account : accounts) {
-        QSqlQuery q = Sql::exec(conn,
-                                "select fitid from extratoimportado where conta = ? and dtlancamento between ? and ?",
-                                {account, from, to});
-        while (q.next()) found.insert(account + '\n' + q.value(0).toString());
+    for (auto it = fitidsByAccount.cbegin(); it != fitidsByAccount.cend(); ++it) {
+        const QString marks = QStringList(it.value().size(), "?").join(',');
+        QSqlQuery q = Sql::exec(conn, "select fitid from extratoimportado where conta = ? and fitid in (" + marks + ')',
+                                QVariantList{it.key()} + it.value());
+        while (q.next()) found.insert(it.key() + '\n' + q.value(0).toString());
     }
     return found;
 }

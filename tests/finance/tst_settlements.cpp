@@ -187,8 +187,9 @@ private slots:
                      .toInt(),
                  2);
 
-        // The same file again: both lines are known; confirming one anyway settles nothing.
-        const BankStatement again = statement({{"CREDIT", "20261210", "300.00", "T1", "TED RECEBIDA", ""},
+        // The same lines again (the bank moved one to the next day): both are known; confirming one anyway
+        // settles nothing.
+        const BankStatement again = statement({{"CREDIT", "20261211", "300.00", "T1", "TED RECEBIDA", ""},
                                                {"DEBIT", "20261214", "-150.00", "T2", "PAG BOLETO 4455", ""}});
         QCOMPARE(Settlements::imported(kConn, again.transactions).size(), 2);
         const QString refused =
