@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "platform/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -96,11 +97,23 @@ bool TfrmModelo::FormKeyPress(QKeyEvent* event)
     return false;
 }
 
+// A cell editor (or a part of one) has the focus: a grid puts its editors on its viewport.
+bool TfrmModelo::editingACell()
+{
+    for (const QWidget* w = QApplication::focusWidget(); w && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* holder = w->parentWidget();
+        const auto* view = qobject_cast<const QAbstractItemView*>(holder->parentWidget());
+        if (view && holder == view->viewport()) return true;
+    }
+    return false;
+}
+
 bool TfrmModelo::FormKeyDown(QKeyEvent* event)
 {
     switch (event->key()) {
         case Qt::Key_Escape:
-            if (!escapeButton_) return false;
+            // Esc in a grid's cell editor takes back what was typed in the cell, as grids do.
+            if (!escapeButton_ || editingACell()) return false;
             if (escapeButton_->isEnabled()) escapeButton_->click();
             return true;
         case Qt::Key_F3: ShellUtils::StartCommand(Settings::calculatorCommand()); return true;

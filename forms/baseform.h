@@ -84,6 +84,7 @@ protected:
     void done(int result) override;
 
 private:
+    static bool editingACell();
     void highlightFocused(QWidget* now);
     void fitIntoScreen();
     void scrollPage();

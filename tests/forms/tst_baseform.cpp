@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -103,6 +104,18 @@ public:
     QPushButton* btnSair;
     QLineEdit* edit;
     int exits = 0;
+};
+
+// The exit window with a grid whose cells are typed in.
+class GridWindow : public ExitWindow {
+public:
+    GridWindow() : ExitWindow(nullptr, true)
+    {
+        grid = new QTableWidget(1, 1, Panel2());
+        grid->setItem(0, 0, new QTableWidgetItem("100,00"));
+        Panel2()->layout()->addWidget(grid);
+    }
+    QTableWidget* grid;
 };
 
 class TestBaseForm : public QObject {
@@ -289,6 +302,28 @@ private slots:
             w.reject();
             QVERIFY(!w.isVisible());
         }
+    }
+
+    // Esc in a grid's cell editor takes back what was typed there and leaves the window open; the next Esc
+    // leaves.
+    void escInACellEditorTakesBackTheCell()
+    {
+        GridWindow w;
+        QTableWidget* grid = w.grid;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        grid->editItem(grid->item(0, 0));
+        QTRY_VERIFY(QApplication::focusWidget() != grid);
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(w.exits, 0);
+        QVERIFY(w.isVisible());
+        QCOMPARE(grid->item(0, 0)->text(), QString("100,00"));
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(w.exits, 1);
     }
 
     void hintsShowQuicklyAndStaySevenSeconds()
