@@ -18,15 +18,22 @@ QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     auto* combo = static_cast<QComboBox*>(editor);
-    const int at = combo->findData(index.data(Qt::UserRole));
-    combo->setCurrentIndex(std::max(0, at));
+    // A cell without a choice opens with none: leaving it chooses nothing.
+    combo->setCurrentIndex(combo->findData(index.data(Qt::UserRole)));
 }
 
 void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* combo = static_cast<QComboBox*>(editor);
+    if (combo->currentIndex() < 0) return;
     model->setData(index, combo->currentData(), Qt::UserRole);
     model->setData(index, combo->currentText(), Qt::DisplayRole);
+}
+
+void editOnRequest(QAbstractItemView* view)
+{
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 QStandardItem* gridCell(const QString& text, Qt::Alignment align)

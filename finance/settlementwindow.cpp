@@ -111,7 +111,7 @@ TfrmBaixaTitulos::TfrmBaixaTitulos(QWidget* owner) : TfrmModelo(owner)
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    editOnRequest(grid_);
     grid_->verticalHeader()->hide();
     grid_->setItemDelegateForColumn(Means, new ChoiceDelegate([this](int) { return means(); }, grid_));
     grid_->horizontalHeader()->setSectionResizeMode(Party, QHeaderView::Stretch);
@@ -151,6 +151,7 @@ TfrmBaixaTitulos::TfrmBaixaTitulos(QWidget* owner) : TfrmModelo(owner)
         if (!filling_ && item->column() == Tick) ticked(item->row());
     });
     connect(statement_, &StatementPage::settled, this, Command::guarded([this] { btnPesquisarClick(); }));
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
 
     Command::run([this] {
         means_->reload();
@@ -206,8 +207,17 @@ void TfrmBaixaTitulos::btnPesquisarClick()
 {
     const SettlementFilter f = filter();
     fill(Settlements::find(kConn, f));
-    btnBaixar_->setEnabled(!f.settled);
-    btnReabrir_->setEnabled(f.settled);
+    settledShown_ = f.settled;
+    updateCommands();
+}
+
+// Settling and reopening act on the list of installments; on the statement's page they wait (F2 there would
+// settle what is ticked on a page out of sight).
+void TfrmBaixaTitulos::updateCommands()
+{
+    const bool onList = pages_->currentWidget() != statement_;
+    btnBaixar_->setEnabled(onList && !settledShown_);
+    btnReabrir_->setEnabled(onList && settledShown_);
 }
 
 void TfrmBaixaTitulos::fill(const QList<InstallmentRow>& rows)

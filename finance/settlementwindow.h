@@ -41,6 +41,7 @@ private:
     SettlementFilter filter() const;
     void fill(const QList<InstallmentRow>& rows);
     void ticked(int row);
+    void updateCommands();
     QList<Choice> means() const;
 
     QDateEdit* from_;
@@ -64,4 +65,5 @@ private:
     StatementPage* statement_;
     QList<InstallmentRow> rows_;
     bool filling_ = false;
+    bool settledShown_ = false;  // the list shows settled installments (to reopen), not open ones
 };

@@ -54,7 +54,7 @@ StatementPage::StatementPage(QWidget* parent) : QWidget(parent)
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    editOnRequest(grid_);
     grid_->verticalHeader()->hide();
     grid_->setItemDelegateForColumn(Installment, new ChoiceDelegate([this](int row) { return choicesOf(row); }, grid_));
     const int digit = fontMetrics().horizontalAdvance('0');

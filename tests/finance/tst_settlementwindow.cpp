@@ -2,6 +2,7 @@
 // settled by hand with F2 pressed in the amount typed, then reopened by the master user with a reason; a bank
 // statement imported, its sure line ticked, a fee turned into a new payable, confirmed, and the same file
 // imported again; a malformed file refused with its line.
+#include "finance/choicedelegate.h"
 #include "finance/settlementwindow.h"
 #include "finance/statementpage.h"
 #include "platform/command.h"
@@ -13,6 +14,7 @@
 #include "tests/support/laptopmain.h"
 #include "tests/support/windowtest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -166,6 +168,20 @@ private slots:
             QCOMPARE(m->item(1, StatementPage::Tick)->checkState(), Qt::Checked);
             QCOMPARE(cellText(m, 1, StatementPage::Installment), QString("Novo título: Fornecedor 1, conta 1"));
             picture(w, "settlement-statement.png");
+
+            // Down the column of installments with the arrow keys: each line keeps its choice.
+            auto* grid = page->grid();
+            grid->setFocus();
+            grid->setCurrentIndex(m->index(0, StatementPage::Installment));
+            for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(grid->currentIndex(), m->index(2, StatementPage::Installment));
+            QVERIFY(cellText(m, 0, StatementPage::Installment).startsWith("Receber 101"));
+            QVERIFY(cellText(m, 2, StatementPage::Installment).startsWith("Receber 102"));
+            // F2 here settles nothing of the installments' page out of sight (no question asked).
+            QVERIFY(!child<QPushButton>(w, "btnBaixar")->isEnabled());
+            press(w, Qt::Key_F2);
+            QVERIFY2(boxes.unexpected().isEmpty(), qPrintable(boxes.unexpected().join(" | ")));
+            commitCellEdit(grid);
 
             boxes.expectQuestion("Confirma a baixa de 2 lançamento(s) do extrato?", true);
             boxes.expect(MessageIcon::Information, "Baixas feitas com sucesso.");
