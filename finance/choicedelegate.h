@@ -29,8 +29,9 @@ private:
 
 class QAbstractItemView;
 
-// The grid's cells open their editor on a key typed, F2, or a click on the current cell, never on arrival: a
-// drop-down takes Up and Down as a new choice, which would change a row's choice as the user moves down a column.
+// The grid's cells open their editor on a key typed, F2, or a click on the current cell, never on arrival:
+// a drop-down takes Up and Down as a new choice, which would change a row's choice as the user moves down a
+// column.
 void editOnRequest(QAbstractItemView* view);
 // A cell the user reads but does not type in.
 QStandardItem* gridCell(const QString& text, Qt::Alignment align = Qt::AlignLeft);
