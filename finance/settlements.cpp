@@ -149,6 +149,25 @@ qint64 createFor(Conn conn, const BankTransaction& line, const NewInstallment& n
 }
 }  // namespace
 
+QString Settlements::partyKindName(const QString& kind)
+{
+    return kind == "C" ? "Cliente" : kind == "F" ? "Fornecedor" : "Funcionário";
+}
+
+void Settlements::checkRegistered(Conn conn, const NewInstallment& n, QWidget* partyField, QWidget* accountField)
+{
+    const char* party = n.partyKind == "C" ? "select 1 from cadcliente where codcli = ?"
+                        : n.partyKind == "F" ? "select 1 from cadfornec where codfornec = ?"
+                                             : "select 1 from cadfunc where codfunc = ?";
+    const auto found = Sql::firstRow(
+        conn, QString("select exists(%1), exists(select 1 from cadcontagerencial where codconta = ?)").arg(party),
+        {n.party, n.account});
+    if (!found->value(0).toBool())
+        throw Refusal(QString("%1 %2 não está cadastrado.").arg(partyKindName(n.partyKind)).arg(n.party), partyField);
+    if (!found->value(1).toBool())
+        throw Refusal(QString("A conta gerencial %1 não está cadastrada.").arg(n.account), accountField);
+}
+
 QString Settlements::key(const BankTransaction& line)
 {
     return line.account + '\n' + line.fitid;
@@ -279,7 +298,10 @@ void Settlements::settleFromStatement(Conn conn, const QList<StatementPayment>& 
                               .arg(s.line.fitid, s.line.account));
         }
         qint64 code = s.code;
-        if (s.create) code = createFor(conn, s.line, *s.create, s.means);
+        if (s.create) {
+            checkRegistered(conn, *s.create);
+            code = createFor(conn, s.line, *s.create, s.means);
+        }
         if (code <= 0) throw Refusal(QString("O lançamento %1 não tem título a baixar.").arg(s.line.fitid));
         // A line pays an installment of its own amount.
         const Payment p{s.line.cents < 0 ? OpenInstallment::Payable : OpenInstallment::Receivable, code,

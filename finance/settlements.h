@@ -73,6 +73,13 @@ std::pair<QString, QVariantList> openStatement(const QDate& from, const QDate& t
 QSet<QString> imported(Conn conn, const QList<BankTransaction>& lines);
 QString key(const BankTransaction& line);
 
+// "Cliente", "Fornecedor" or "Funcionário", for a party kind.
+QString partyKindName(const QString& kind);
+// Refused when the new installment's party or management account is not registered (a code mistyped, or one
+// another workstation has just deleted); the field given for it takes the focus.
+void checkRegistered(Conn conn, const NewInstallment& n, QWidget* partyField = nullptr,
+                     QWidget* accountField = nullptr);
+
 void settle(Conn conn, const QDate& date, const QList<Payment>& payments);
 void settleFromStatement(Conn conn, const QList<StatementPayment>& payments);
 void reopen(Conn conn, OpenInstallment::Kind kind, qint64 code, const QString& reason);

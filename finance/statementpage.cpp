@@ -23,11 +23,6 @@ namespace {
 constexpr Conn kConn = Conn::UniConnection1;
 constexpr int kNone = -1;
 constexpr int kNew = -2;
-
-QString partyName(const QString& kind)
-{
-    return kind == "C" ? "Cliente" : kind == "F" ? "Fornecedor" : "Funcionário";
-}
 }  // namespace
 
 StatementPage::StatementPage(QWidget* parent) : QWidget(parent)
@@ -214,10 +209,12 @@ void StatementPage::btnNovoTituloClick()
     if (!ok || party <= 0) throw Refusal("Informe o código da parte do novo título.", party_);
     const int account = account_->text().trimmed().toInt(&ok);
     if (!ok || account <= 0) throw Refusal("Informe a conta gerencial do novo título.", account_);
-    created_[row] = NewInstallment{kind, party, account};
+    const NewInstallment created{kind, party, account};
+    Settlements::checkRegistered(kConn, created, party_, account_);
+    created_[row] = created;
     QStandardItem* chosen = model_->item(row, Installment);
     chosen->setData(kNew, Qt::UserRole);
-    chosen->setText(QString("Novo título: %1 %2, conta %3").arg(partyName(kind)).arg(party).arg(account));
+    chosen->setText(QString("Novo título: %1 %2, conta %3").arg(Settlements::partyKindName(kind)).arg(party).arg(account));
     model_->item(row, Situation)->setText("Novo título");
     model_->item(row, Tick)->setCheckState(Qt::Checked);
 }

@@ -256,6 +256,19 @@ private slots:
                                                                   .transactions.at(0),
                                                               0, NewInstallment{"C", 1, 1}, 0}});
                 }).contains("fornecedor ou funcionário"));
+
+        // A party or account code that is not registered is refused, and nothing is written.
+        const BankTransaction fee = statement({{"DEBIT", "20261221", "-6.00", "T23", "TARIFA", ""}}).transactions.at(0);
+        const QString noParty = refusalOf([&] {
+            Settlements::settleFromStatement(kConn, {{fee, 0, NewInstallment{"F", 999, 1}, 0}});
+        });
+        QCOMPARE(noParty, QString("Fornecedor 999 não está cadastrado."));
+        const QString noAccount = refusalOf([&] {
+            Settlements::settleFromStatement(kConn, {{fee, 0, NewInstallment{"E", 1, 77}, 0}});
+        });
+        QCOMPARE(noAccount, QString("A conta gerencial 77 não está cadastrada."));
+        QCOMPARE(db->scalar("select count(*) from extratoimportado where fitid = 'T23'").toInt(), 0);
+        QCOMPARE(db->scalar("select count(*) from contaspagar where valor = 6").toInt(), 0);
     }
 };
 
