@@ -214,7 +214,8 @@ void StatementPage::btnNovoTituloClick()
     created_[row] = created;
     QStandardItem* chosen = model_->item(row, Installment);
     chosen->setData(kNew, Qt::UserRole);
-    chosen->setText(QString("Novo título: %1 %2, conta %3").arg(Settlements::partyKindName(kind)).arg(party).arg(account));
+    chosen->setText(
+        QString("Novo título: %1 %2, conta %3").arg(Settlements::partyKindName(kind)).arg(party).arg(account));
     model_->item(row, Situation)->setText("Novo título");
     model_->item(row, Tick)->setCheckState(Qt::Checked);
 }
