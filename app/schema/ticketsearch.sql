@@ -21,10 +21,14 @@ CREATE TABLE IF NOT EXISTS buscachamados (
   texto LONGTEXT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- A ticket's searched text, written again from its row and its notes (in the order they were written).
+-- A ticket's searched text, written again from its row and its notes (in the order they were written). The
+-- notes are joined whole, however long (the session's limit of 1 MB made a write to a long ticket fail); the
+-- caller's limit is given back.
 DELIMITER //
 CREATE OR REPLACE PROCEDURE varnel_buscachamado(id BIGINT)
 BEGIN
+  DECLARE callers_limit BIGINT UNSIGNED DEFAULT @@SESSION.group_concat_max_len;
+  SET SESSION group_concat_max_len = 4294967295;
   DELETE FROM buscachamados WHERE CodChamado = id AND NOT EXISTS (SELECT 1 FROM CadChamados WHERE CodChamado = id);
   INSERT INTO buscachamados (CodChamado, texto)
     SELECT c.CodChamado,
@@ -33,6 +37,7 @@ BEGIN
                         FROM ChamadosItens i WHERE i.CodChamado = c.CodChamado))
       FROM CadChamados c WHERE c.CodChamado = id
   ON DUPLICATE KEY UPDATE texto = VALUES(texto);
+  SET SESSION group_concat_max_len = callers_limit;
 END//
 CREATE OR REPLACE TRIGGER tr_buscachamados_ai AFTER INSERT ON CadChamados FOR EACH ROW
   CALL varnel_buscachamado(NEW.CodChamado)//
@@ -59,7 +64,8 @@ CREATE OR REPLACE TRIGGER tr_buscachamadositens_ad AFTER DELETE ON ChamadosItens
   CALL varnel_buscachamado(OLD.CodChamado)//
 DELIMITER ;
 
--- The tickets written before the triggers (an upgraded database).
+-- The tickets written before the triggers (an upgraded database), their notes whole.
+SET SESSION group_concat_max_len = 4294967295;
 INSERT IGNORE INTO buscachamados (CodChamado, texto)
   SELECT c.CodChamado,
          CONCAT_WS(' ', c.Assunto, c.Complemento, c.solucao,
@@ -67,6 +73,7 @@ INSERT IGNORE INTO buscachamados (CodChamado, texto)
                       FROM ChamadosItens i WHERE i.CodChamado = c.CodChamado))
     FROM CadChamados c
    WHERE NOT EXISTS (SELECT 1 FROM buscachamados b WHERE b.CodChamado = c.CodChamado);
+SET SESSION group_concat_max_len = DEFAULT;
 
 -- The index is built with the program's word list (the server keeps the list's name with the index).
 SET SESSION innodb_ft_user_stopword_table = CONCAT(DATABASE(), '/palavrasvazias');

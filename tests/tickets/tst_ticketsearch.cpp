@@ -378,6 +378,11 @@ private slots:
         db->exec("insert into ChamadosItens (CodChamado, Dizeres) values (5001, 'Cliente pediu retorno urgente')");
         search("zebrafone urgente");
         QCOMPARE(listed(), QList<qint64>{5001});
+        // Notes longer than a megabyte in all still take another, which is searched too.
+        db->exec("insert into ChamadosItens (CodChamado, Dizeres) values (5001, repeat('LOG ', 300000))");
+        db->exec("insert into ChamadosItens (CodChamado, Dizeres) values (5001, 'Trocado o roteador')");
+        search("zebrafone roteador");
+        QCOMPARE(listed(), QList<qint64>{5001});
         db->exec("delete from CadChamados where CodChamado = 5001");
         search("zebrafone");
         QVERIFY(listed().isEmpty());
