@@ -29,7 +29,8 @@ QString shown(const QString& value)
 QString HistoryQuery::statement()
 {
     // A change by another program has no user of the program: the database account tells who made it.
-    return "select h.CodHistorico, date_format(h.DataHora, '%d/%m/%Y %H:%i:%s') as DataHora,"
+    // The moment stays a date and time (shown as dd/mm/yyyy hh:mm:ss), so that its title orders in time.
+    return "select h.CodHistorico, h.DataHora,"
            " case h.Operacao when 'I' then 'INCLUSÃO' when 'A' then 'ALTERAÇÃO' else 'EXCLUSÃO' end as Operacao,"
            " coalesce(h.Usuario, 'OUTRO PROGRAMA') as Usuario, h.Estacao, h.Conta, c.Coluna,"
            " if(c.Oculto and h.Operacao <> 'I', '(não registrado)', " +

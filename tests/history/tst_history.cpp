@@ -520,6 +520,25 @@ private slots:
         QCOMPARE(shown.first.value("Novo").toString(), QString("90,00"));
     }
 
+    // A click on the date's title orders the changes in time, not as the shown texts would sort.
+    void theDateTitleOrdersInTime()
+    {
+        db->exec("insert into historico (DataHora, Tabela, Chave, Operacao, Conta, Alteracoes) values"
+                 " ('2026-03-01 10:00:00', 'cadcliente', '803', 'A', 'x', '[{\"coluna\": \"cidade\"}]'),"
+                 " ('2026-02-15 10:00:00', 'cadcliente', '803', 'A', 'x', '[{\"coluna\": \"cidade\"}]')");
+        QStringList shown;
+        Windows::setDriver([&](QDialog* d) {
+            auto* h = qobject_cast<TfrmHistorico*>(d);
+            h->rows()->sort(0, Qt::AscendingOrder);
+            for (int r = 0; r < h->rows()->rowCount(); ++r)
+                shown << h->rows()->data(h->rows()->index(r, 0), Qt::DisplayRole).toString();
+            return int(QDialog::Accepted);
+        });
+        TfrmHistorico::open(nullptr, "cadcliente", 803);
+        Windows::setDriver({});
+        QCOMPARE(shown, (QStringList{"15/02/2026 10:00:00", "01/03/2026 10:00:00"}));
+    }
+
     // The list prints on landscape pages and exports every line.
     void theListPrintsAndExports()
     {
