@@ -111,9 +111,12 @@ void SearchPanel::addOption(const SearchOption& option, int row)
         combo->setEnabled(false);
         combos_.insert(option.name, combo);
         place->addWidget(combo);
+        // Ticked without a choice, the filter takes the list's first row, and the box shows it.
         connect(check, &QCheckBox::toggled, this, Command::guarded([combo](bool on) {
                     combo->setEnabled(on);
-                    if (on) combo->reload();
+                    if (!on) return;
+                    combo->reload();
+                    if (combo->currentIndex() < 0 && combo->count() > 0) combo->setCurrentIndex(0);
                 }));
         if (option.searchesOnChange)
             connect(combo, &QComboBox::activated, this, Command::guarded([this] { search(); }));
@@ -215,7 +218,7 @@ SearchFilters SearchPanel::filters() const
         f.checked.insert(it.key(), on);
         const LookupCombo* combo = combos_.value(it.key());
         if (!on || !combo || combo->count() == 0) continue;
-        f.chosen.insert(it.key(), combo->currentIndex() >= 0 ? combo->currentData() : combo->itemData(0));
+        f.chosen.insert(it.key(), combo->currentData());
     }
     return f;
 }

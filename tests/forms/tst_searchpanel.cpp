@@ -144,6 +144,7 @@ private slots:
         box->click();
         QVERIFY(cities->isEnabled());
         QCOMPARE(cities->count(), 2);
+        QCOMPARE(cities->currentText(), QString("CAMPO GRANDE"));  // shown as it filters
         page.panel->search();
         QCOMPARE(page.seenFilters.chosen.value("CheckBox2").toString(), QString("CAMPO GRANDE"));  // the first
         QCOMPARE(listed(page.panel), (QStringList{"3", "1"}));
