@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/command.h"
 #include "platform/listmodel.h"
 #include "platform/wholevalue.h"
 
@@ -32,11 +33,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
         enter->setContext(Qt::WidgetShortcut);
         connect(enter, &QShortcut::activated, this, &DataGrid::activateCurrentRow);
     }
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (!model_) return;
-        model_->toggleSort(section);
-        if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, Command::guarded([this](int section) {
+                if (!model_) return;
+                model_->toggleSort(section);
+                if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+            }));
 }
 
 void DataGrid::setModel(QAbstractItemModel* model)

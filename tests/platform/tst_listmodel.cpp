@@ -5,6 +5,7 @@
 #include "platform/grid.h"
 #include "platform/listmodel.h"
 #include "platform/sql.h"
+#include "tests/support/scriptedmessages.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
@@ -292,6 +293,23 @@ private slots:
             QVERIFY(w.grid->columnWidth(1) >= header->sectionSizeHint(1));
         }
         list.close();
+    }
+
+    // A title click the server refuses (here a column it does not know) shows the error box and leaves the
+    // list in its order.
+    void aRefusedTitleClickShowsTheErrorAndKeepsTheOrder()
+    {
+        ScriptedMessages boxes;
+        boxes.expect(MessageIcon::Error, "");
+        SqlListModel list(pageColumns() + QList<ListColumn>{{"semcampo", "Sem campo"}});
+        list.open(Conn::UniConnection1, pagesQuery());
+        DataGrid grid;
+        grid.setListModel(&list);
+        emit grid.horizontalHeader()->sectionClicked(4);
+        QVERIFY2(boxes.allAnswered(), qPrintable(boxes.unexpected().join(" | ")));
+        QCOMPARE(list.sortColumn(), -1);
+        QCOMPARE(list.rowCount(), SqlListModel::pageRows);
+        QCOMPARE(list.value(0, "codigo").toInt(), codesOf("nome, codigo").first());
     }
 
     void gridsCurrentRowStaysOnItsRecordWhenTheListIsSorted()
