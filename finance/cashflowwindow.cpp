@@ -180,12 +180,8 @@ void TfrmFluxoCaixaReal::showSeries(CashFlowQueries::Series which)
 
 void TfrmFluxoCaixaReal::btnImprimirClick()
 {
-    qryFluxo_->fetchAll();
-    QList<QSqlRecord> rows;
-    rows.reserve(qryFluxo_->rowCount());
-    for (int r = 0; r < qryFluxo_->rowCount(); ++r) rows << qryFluxo_->row(r);
     DocumentPreview::present(CashFlowReport::compose(
-        rows,
+        qryFluxo_->everyRow(),
         {.despesas = despesas_->text(),
          .receitas = receitas_->text(),
          .resultado = resultado_->text(),

@@ -64,10 +64,7 @@ void TfrmHistorico::open(QWidget* owner, const QString& table, const QVariant& k
 
 void TfrmHistorico::print()
 {
-    rows_->fetchAll();
-    QList<QSqlRecord> all;
-    for (int r = 0; r < rows_->totalRows(); ++r) all << rows_->row(r);
-    DocumentPreview::present(HistoryReport::compose(subject_, all));
+    DocumentPreview::present(HistoryReport::compose(subject_, rows_->everyRow()));
 }
 
 QString TfrmHistorico::exportList()

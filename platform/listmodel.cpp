@@ -345,6 +345,21 @@ void SqlListModel::fetchAll()
     while (canFetchMore({})) appendNext();
 }
 
+QList<QSqlRecord> SqlListModel::everyRow()
+{
+    QList<QSqlRecord> rows;
+    if (paged_) {
+        QSqlQuery all = Sql::exec(conn_, fullStatement(), fullValues());
+        rows.reserve(std::max(all.size(), 0));
+        while (all.next()) rows << all.record();
+        return rows;
+    }
+    fetchAll();
+    rows.reserve(rowCount());
+    for (int r = 0; r < rowCount(); ++r) rows << row(r);
+    return rows;
+}
+
 void SqlListModel::sortOnTheServer(int column, Qt::SortOrder order)
 {
     const int oldColumn = sortColumn_;

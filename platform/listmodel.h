@@ -107,8 +107,11 @@ public:
     int totalRows() const;
     // The row whose field holds the value, or -1.
     int find(const QString& field, const QVariant& value);
-    // Reads the rows not fetched yet, for a report of the whole list.
+    // Reads the rows not fetched yet.
     void fetchAll();
+    // Every row of the list in its order, for a print: a paged list reads them in one statement (a page
+    // that failed while scrolling leaves none out), leaving the grid's rows as they are.
+    QList<QSqlRecord> everyRow();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

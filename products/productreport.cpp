@@ -25,7 +25,7 @@ void heading(TextReport& r, int page, const std::optional<Filters>& filters, con
 }
 }  // namespace
 
-void print(const std::vector<QSqlRecord>& rows, const std::optional<Filters>& filters, const QDateTime& printedAt)
+void print(const QList<QSqlRecord>& rows, const std::optional<Filters>& filters, const QDateTime& printedAt)
 {
     TextReport r({.previewCaption = "Lista de Produtos", .title = "Lista de Produtos", .showProgress = true});
     r.onNewPage = [&](int page) { heading(r, page, filters, printedAt); };

@@ -3,10 +3,10 @@
 // under the column titles of page 1, with the filters in the heading when the brand filter is on, and the
 // total of the prices and the number of products at the end.
 #include <QDateTime>
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <optional>
-#include <vector>
 
 class TextReport;
 
@@ -19,5 +19,5 @@ struct Filters {
 
 // Prints the rows (fields codprod, codfabricante, descricao, qtestoque, punit, secao, marca) and closes the
 // report, which shows its preview. The filters go into every page's heading when given.
-void print(const std::vector<QSqlRecord>& rows, const std::optional<Filters>& filters, const QDateTime& printedAt);
+void print(const QList<QSqlRecord>& rows, const std::optional<Filters>& filters, const QDateTime& printedAt);
 }  // namespace ProductReport

@@ -367,11 +367,7 @@ QString TfrmConsultaProdutos::btnExcelClick()
 
 void TfrmConsultaProdutos::btnImprimirClick()
 {
-    SqlListModel* rows = panel_->rows();
-    rows->fetchAll();
-    std::vector<QSqlRecord> listed;
-    listed.reserve(size_t(rows->rowCount()));
-    for (int r = 0; r < rows->rowCount(); ++r) listed.push_back(rows->row(r));
+    const QList<QSqlRecord> listed = panel_->rows()->everyRow();
     std::optional<ProductReport::Filters> filters;
     if (checkBox5_->isChecked())
         filters = ProductReport::Filters{departments_->currentText(), sections_->currentText(), brands_->currentText()};

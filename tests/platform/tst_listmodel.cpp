@@ -295,6 +295,19 @@ private slots:
         list.close();
     }
 
+    // A print takes every row of a paged list in the order it shows, in one statement, and leaves the grid's
+    // rows as they were.
+    void everyRowOfAPagedListIsTheWholeStatementInItsOrder()
+    {
+        SqlListModel list(pageColumns());
+        list.open(Conn::UniConnection1, pagesQuery());
+        list.sort(2, Qt::DescendingOrder);
+        QList<int> codes;
+        for (const QSqlRecord& r : list.everyRow()) codes << r.value("codigo").toInt();
+        QCOMPARE(codes, codesOf("grupo desc, codigo desc"));
+        QCOMPARE(list.rowCount(), SqlListModel::pageRows);
+    }
+
     // A title click the server refuses (here a column it does not know) shows the error box and leaves the
     // list in its order.
     void aRefusedTitleClickShowsTheErrorAndKeepsTheOrder()

@@ -58,7 +58,7 @@ private slots:
 
     void productList()
     {
-        std::vector<QSqlRecord> rows(25, record({{"codprod", kWidestCode},
+        QList<QSqlRecord> rows(25, record({{"codprod", kWidestCode},
                                                  {"codfabricante", widest("cadprod", "codfabricante")},
                                                  {"descricao", widest("cadprod", "descricao")},
                                                  {"qtestoque", 99999.0},
