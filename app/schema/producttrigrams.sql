@@ -5,7 +5,7 @@
 -- those of the plain comparison. A product without a description is never listed and has no triples. The
 -- triples are compared in the catalogue's collation, as LIKE compares (case and accents ignored). Kept by
 -- triggers, so the house's other programs' changes are found too. Loaded after the schema into a new database
--- and by the upgrade into an existing one (filled there once); safe to run again.
+-- and by the upgrade into an existing one (filled there); safe to run again.
 --
 -- Fields (products/productquery.cpp): 1 the description as the query reads it (with chassis and colour), 2 bar
 -- code, 3 reference, 4 application, 5 chassis, 6 Renavam.
@@ -19,10 +19,12 @@ CREATE TABLE IF NOT EXISTS prodtrigramas (
 
 DELIMITER //
 -- One field of one product, from its old key, description and text to its new ones (NULL: none). Triples
--- equal in the collation are one row.
-CREATE OR REPLACE PROCEDURE varnel_prodtrigramas(old_key INT, old_desc VARCHAR(1000), new_key INT,
-                                                 new_desc VARCHAR(1000), field TINYINT, old_text VARCHAR(1000),
-                                                 new_text VARCHAR(1000))
+-- equal in the collation are one row. The texts are utf8mb4 whatever the database's own character set, so
+-- that no character of the catalogue is lost on the way.
+CREATE OR REPLACE PROCEDURE varnel_prodtrigramas(
+  old_key INT, old_desc VARCHAR(1000) CHARACTER SET utf8mb4, new_key INT,
+  new_desc VARCHAR(1000) CHARACTER SET utf8mb4, field TINYINT, old_text VARCHAR(1000) CHARACTER SET utf8mb4,
+  new_text VARCHAR(1000) CHARACTER SET utf8mb4)
 BEGIN
   DECLARE i INT DEFAULT 1;
   IF NOT (old_key <=> new_key AND BINARY old_desc <=> BINARY new_desc AND BINARY old_text <=> BINARY new_text) THEN
@@ -47,10 +49,16 @@ END//
 -- Every field of a product, old row and new (NULL where there is none). The description field is read as the
 -- query reads it: the description, then the chassis and the colour.
 CREATE OR REPLACE PROCEDURE varnel_prodtrigramas_linha(
-  old_key INT, old_desc VARCHAR(1000), old_ean VARCHAR(1000), old_ref VARCHAR(1000), old_app VARCHAR(1000),
-  old_chassis VARCHAR(1000), old_renavam VARCHAR(1000), old_colour VARCHAR(1000),
-  new_key INT, new_desc VARCHAR(1000), new_ean VARCHAR(1000), new_ref VARCHAR(1000), new_app VARCHAR(1000),
-  new_chassis VARCHAR(1000), new_renavam VARCHAR(1000), new_colour VARCHAR(1000))
+  old_key INT,
+  old_desc VARCHAR(1000) CHARACTER SET utf8mb4, old_ean VARCHAR(1000) CHARACTER SET utf8mb4,
+  old_ref VARCHAR(1000) CHARACTER SET utf8mb4, old_app VARCHAR(1000) CHARACTER SET utf8mb4,
+  old_chassis VARCHAR(1000) CHARACTER SET utf8mb4, old_renavam VARCHAR(1000) CHARACTER SET utf8mb4,
+  old_colour VARCHAR(1000) CHARACTER SET utf8mb4,
+  new_key INT,
+  new_desc VARCHAR(1000) CHARACTER SET utf8mb4, new_ean VARCHAR(1000) CHARACTER SET utf8mb4,
+  new_ref VARCHAR(1000) CHARACTER SET utf8mb4, new_app VARCHAR(1000) CHARACTER SET utf8mb4,
+  new_chassis VARCHAR(1000) CHARACTER SET utf8mb4, new_renavam VARCHAR(1000) CHARACTER SET utf8mb4,
+  new_colour VARCHAR(1000) CHARACTER SET utf8mb4)
 BEGIN
   CALL varnel_prodtrigramas(old_key, old_desc, new_key, new_desc, 1,
                             CONCAT(old_desc, IFNULL(TRIM(old_chassis), ' '), IFNULL(TRIM(old_colour), ' ')),
@@ -74,22 +82,33 @@ CREATE OR REPLACE TRIGGER tr_prodtrigramas_ad AFTER DELETE ON cadprod FOR EACH R
     OLD.codprod, OLD.descricao, OLD.ean13, OLD.Referencia, OLD.aplicacao, OLD.TWchassi, OLD.TWrenavam, OLD.TWxCor,
     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)//
 
--- The catalogue a database had before its triggers, read once in one statement: only while the table is empty.
+-- The products a database had before its triggers: those without triples (all of them on the first run; on a
+-- later run those a failed or stopped fill left out), a few thousand a statement, so that no transaction grows
+-- with the catalogue (a cluster refuses a write set too large). A product written meanwhile has its triples
+-- from the triggers already.
 CREATE OR REPLACE PROCEDURE varnel_prodtrigramas_preencher()
 BEGIN
-  IF NOT EXISTS (SELECT 1 FROM prodtrigramas) THEN
+  DECLARE from_key INT DEFAULT (SELECT MIN(codprod) FROM cadprod);
+  DECLARE last_key INT DEFAULT (SELECT MAX(codprod) FROM cadprod);
+  CREATE OR REPLACE TEMPORARY TABLE varnel_indexados (codprod INT NOT NULL PRIMARY KEY)
+    SELECT DISTINCT codproduto AS codprod FROM prodtrigramas WHERE campo = 1;
+  WHILE from_key <= last_key DO
     INSERT IGNORE INTO prodtrigramas (campo, trigrama, descprod, codproduto)
       SELECT f.campo, SUBSTRING(f.texto, s.seq, 3), f.descricao, f.codprod
-        FROM (SELECT codprod, descricao, 1 AS campo,
-                     CONCAT(descricao, IFNULL(TRIM(TWchassi), ' '), IFNULL(TRIM(TWxCor), ' ')) AS texto FROM cadprod
-              UNION ALL SELECT codprod, descricao, 2, ean13 FROM cadprod
-              UNION ALL SELECT codprod, descricao, 3, Referencia FROM cadprod
-              UNION ALL SELECT codprod, descricao, 4, aplicacao FROM cadprod
-              UNION ALL SELECT codprod, descricao, 5, TWchassi FROM cadprod
-              UNION ALL SELECT codprod, descricao, 6, TWrenavam FROM cadprod) f
-        JOIN seq_1_to_1000 s ON s.seq <= CHAR_LENGTH(f.texto) - 2
-       WHERE f.descricao IS NOT NULL;
-  END IF;
+        FROM (SELECT p.codprod, p.descricao, c.campo,
+                     CASE c.campo WHEN 1 THEN CONCAT(p.descricao, IFNULL(TRIM(p.TWchassi), ' '),
+                                                     IFNULL(TRIM(p.TWxCor), ' '))
+                                  WHEN 2 THEN p.ean13 WHEN 3 THEN p.Referencia WHEN 4 THEN p.aplicacao
+                                  WHEN 5 THEN p.TWchassi ELSE p.TWrenavam END AS texto
+                FROM cadprod p
+                JOIN (SELECT 1 AS campo UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4
+                      UNION ALL SELECT 5 UNION ALL SELECT 6) c
+               WHERE p.codprod BETWEEN from_key AND from_key + 4999 AND p.descricao IS NOT NULL
+                 AND NOT EXISTS (SELECT 1 FROM varnel_indexados i WHERE i.codprod = p.codprod)) f
+        JOIN seq_1_to_1000 s ON s.seq <= CHAR_LENGTH(f.texto) - 2;
+    SET from_key = from_key + 5000;
+  END WHILE;
+  DROP TEMPORARY TABLE varnel_indexados;
 END//
 DELIMITER ;
 

@@ -256,8 +256,9 @@ private slots:
         QCOMPARE(found(Mode::Descricao, "DE OLEO"), QStringList{});
     }
 
-    // A database upgraded to the index has its catalogue read once; running the upgrade again changes nothing.
-    void anExistingCatalogueIsFilledOnce()
+    // A database upgraded to the index has its catalogue read; running the upgrade again changes nothing, and
+    // fills the products a stopped fill left out while others were indexed by the triggers.
+    void anExistingCatalogueIsFilled()
     {
         const int kept = triples();
         QVERIFY(kept > 0);
@@ -267,6 +268,10 @@ private slots:
         db->exec("delete from prodtrigramas");
         TestDatabase::admin(script);
         QCOMPARE(triples(), kept);
+        TestDatabase::admin(script);
+        QCOMPARE(triples(), kept);
+        db->exec("delete from prodtrigramas where codproduto in (select codprod from cadprod where codprod % 3 = 0)");
+        QVERIFY(triples() < kept);
         TestDatabase::admin(script);
         QCOMPARE(triples(), kept);
         QCOMPARE(found(Mode::Descricao, "acao"), reference(Mode::Descricao, "acao"));
