@@ -113,16 +113,25 @@ quint64 linksOpened = 0;
 void close(Conn conn);
 
 // Names the program's user and this workstation in the session, where the triggers of the history of changes
-// read them; before the login the user is empty (NULL), as for another program. A link that cannot take it
-// fails on its next statement like any other.
-void sign(QSqlDatabase& db, const QString& alsoSet = {})
+// read them; before the login the user is empty (NULL), as for another program. On a cluster node, a read also
+// waits until the node has applied every write the cluster committed before it (clusterWait): what another
+// connection of the program (or another workstation) reported stored is seen; servers without a cluster keep
+// their setting, and a server built without the cluster's variables (MariaDB's Windows builds) is signed
+// without them. A link lost meanwhile fails on its next statement like any other; any other refusal is thrown.
+void sign(QSqlDatabase& db, bool clusterWait)
 {
     const QString login = Session::current().loginUsuario;
     QSqlQuery q(db);
-    q.prepare(alsoSet + "@varnel_usuario = ?, @varnel_estacao = ?");
+    q.prepare(QString("set ") +
+              (clusterWait ? "session wsrep_sync_wait = if(@@wsrep_on, 1, @@session.wsrep_sync_wait), " : "") +
+              "@varnel_usuario = ?, @varnel_estacao = ?");
     q.addBindValue(login.isEmpty() ? QVariant() : QVariant(login));
     q.addBindValue(QSysInfo::machineHostName());
-    q.exec();
+    if (q.exec()) return;
+    const QString code = q.lastError().nativeErrorCode();
+    if (clusterWait && code == "1193") return sign(db, false);  // unknown system variable
+    if (!Connections::isLinkError(code))
+        throw DbError(ErrorWords::database(code, q.lastError().databaseText()), code);
 }
 
 // The named connection opened with the settings of conn; the index of the server it opened on, or -1 when it
@@ -135,11 +144,13 @@ int openNamed(QSqlDatabase& db, const QString& connName, Conn conn)
     const DatabaseSettings s = Settings::database();
     const int at = openOnAny(db, conn, s, preferred.load());
     preferred = at;
-    // On a cluster node, a read waits until the node has applied every write the cluster committed before it:
-    // what another connection of the program (or another workstation) reported stored is seen. Servers without
-    // a cluster keep their setting.
-    // Signed for the history of changes in the same trip.
-    sign(db, "set session wsrep_sync_wait = if(@@wsrep_on, 1, @@session.wsrep_sync_wait), ");
+    // Left closed when it cannot be signed, so that it is not used unsigned.
+    try {
+        sign(db, true);
+    } catch (const DbError&) {
+        db.close();
+        throw;
+    }
     return at;
 }
 
@@ -215,7 +226,7 @@ void Connections::signAll()
 {
     for (const Conn conn : {Conn::UniConnection1, Conn::MySqlDatabase1, Conn::DbRemoto})
         if (QSqlDatabase::contains(name(conn)))
-            if (QSqlDatabase db = QSqlDatabase::database(name(conn), false); db.isOpen()) sign(db, "set ");
+            if (QSqlDatabase db = QSqlDatabase::database(name(conn), false); db.isOpen()) sign(db, false);
 }
 
 void Connections::discard(Conn conn)
