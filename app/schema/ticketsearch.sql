@@ -41,10 +41,11 @@ BEGIN
 END//
 CREATE OR REPLACE TRIGGER tr_buscachamados_ai AFTER INSERT ON CadChamados FOR EACH ROW
   CALL varnel_buscachamado(NEW.CodChamado)//
+-- A change of case or accents alone rewrites the text too (the excerpt shows the text as written).
 CREATE OR REPLACE TRIGGER tr_buscachamados_au AFTER UPDATE ON CadChamados FOR EACH ROW
 BEGIN
-  IF NOT (NEW.Assunto <=> OLD.Assunto AND NEW.Complemento <=> OLD.Complemento AND NEW.solucao <=> OLD.solucao
-          AND NEW.CodChamado <=> OLD.CodChamado) THEN
+  IF NOT (BINARY NEW.Assunto <=> BINARY OLD.Assunto AND BINARY NEW.Complemento <=> BINARY OLD.Complemento
+          AND BINARY NEW.solucao <=> BINARY OLD.solucao AND NEW.CodChamado <=> OLD.CodChamado) THEN
     CALL varnel_buscachamado(OLD.CodChamado);
     CALL varnel_buscachamado(NEW.CodChamado);
   END IF;
@@ -55,7 +56,7 @@ CREATE OR REPLACE TRIGGER tr_buscachamadositens_ai AFTER INSERT ON ChamadosItens
   CALL varnel_buscachamado(NEW.CodChamado)//
 CREATE OR REPLACE TRIGGER tr_buscachamadositens_au AFTER UPDATE ON ChamadosItens FOR EACH ROW
 BEGIN
-  IF NOT (NEW.Dizeres <=> OLD.Dizeres AND NEW.CodChamado <=> OLD.CodChamado) THEN
+  IF NOT (BINARY NEW.Dizeres <=> BINARY OLD.Dizeres AND NEW.CodChamado <=> OLD.CodChamado) THEN
     CALL varnel_buscachamado(OLD.CodChamado);
     CALL varnel_buscachamado(NEW.CodChamado);
   END IF;

@@ -383,6 +383,10 @@ private slots:
         db->exec("insert into ChamadosItens (CodChamado, Dizeres) values (5001, 'Trocado o roteador')");
         search("zebrafone roteador");
         QCOMPARE(listed(), QList<qint64>{5001});
+        // A note corrected in its case alone is shown as corrected.
+        db->exec("update ChamadosItens set Dizeres = 'Trocado o ROTEADOR' where Dizeres = 'Trocado o roteador'");
+        QVERIFY(db->scalar("select locate(binary 'ROTEADOR', texto) > 0 from buscachamados where CodChamado = 5001")
+                    .toBool());
         db->exec("delete from CadChamados where CodChamado = 5001");
         search("zebrafone");
         QVERIFY(listed().isEmpty());
