@@ -17,7 +17,8 @@ enum class Charset { Utf8, Cp1252, Unknown };
 Charset charsetNamed(QString name)
 {
     name = name.trimmed().toUpper().remove('-').remove('_');
-    if (name == "UTF8") return Charset::Utf8;
+    // OFX 1.x calls UTF-8 "UNICODE" (ENCODING) and "CSUNICODE" (CHARSET).
+    if (name == "UTF8" || name == "UNICODE" || name == "CSUNICODE") return Charset::Utf8;
     if (name == "1252" || name == "WINDOWS1252" || name == "CP1252" || name == "ISO88591" || name == "88591" ||
         name == "LATIN1" || name == "NONE" || name == "USASCII" || name.isEmpty())
         return Charset::Cp1252;

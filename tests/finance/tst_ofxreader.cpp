@@ -83,6 +83,20 @@ private slots:
         QCOMPARE(s.transactions.at(5).memo, QString("TARIFA PACOTE SERVIÇOS"));
     }
 
+    // OFX 1.x's own name for UTF-8: ENCODING:UNICODE with CHARSET:CSUNICODE.
+    void sgmlDeclaredUnicode()
+    {
+        QTemporaryDir dir;
+        const QByteArray file = QString::fromLatin1(OfxFiles::sgml({itau()}))
+                                    .replace("ENCODING:USASCII", "ENCODING:UNICODE")
+                                    .replace("CHARSET:1252", "CHARSET:CSUNICODE")
+                                    .toUtf8();
+        const BankStatement s = OfxReader::read(OfxFiles::write(dir.path(), "u.ofx", file));
+        QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        QCOMPARE(s.transactions.size(), 6);
+        QCOMPARE(s.transactions.at(0).memo, QString("PAG BOLETO CONCESSÃO SÃO JOÃO LTDA"));
+    }
+
     void sgmlWithTwoAccounts()
     {
         QTemporaryDir dir;
