@@ -139,6 +139,20 @@ BackgroundQuery::~BackgroundQuery()
     shared_->wake.notify_one();
 }
 
+void BackgroundQuery::cancel()
+{
+    {
+        std::lock_guard lock(shared_->mutex);
+        ++shared_->newest;
+        shared_->pending.reset();
+        shared_->stopTheUnwanted();
+    }
+    if (busy_) {
+        busy_ = false;
+        emit busyChanged(false);
+    }
+}
+
 Conn BackgroundQuery::like() const
 {
     return shared_->like;

@@ -38,6 +38,8 @@ public:
 
     // Runs the statement with its values bound; returns the request's number.
     quint64 submit(const QString& statement, const QVariantList& values);
+    // No answer is wanted any more: a statement running is stopped on the server.
+    void cancel();
     Conn like() const;
     // True from a submit() until its answer (or a newer one's) has been delivered.
     bool isBusy() const { return busy_; }

@@ -105,7 +105,9 @@ void SqlListModel::setCountsApart(bool apart)
 
 void SqlListModel::countApart()
 {
+    // A count of the list before is not wanted any more, whether this one counts or not.
     counting_ = 0;
+    if (counter_) counter_->cancel();
     if (!countsApart_ || !paged_ || exhausted_) return;
     // Made when first wanted: its thread and connection cost nothing to the lists that never count apart.
     if (!counter_ || counter_->like() != conn_) {
@@ -198,6 +200,7 @@ void SqlListModel::close()
     query_ = QSqlQuery();
     paged_.reset();
     counting_ = 0;
+    if (counter_) counter_->cancel();
     active_ = false;
     exhausted_ = true;
     total_ = 0;

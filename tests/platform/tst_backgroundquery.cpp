@@ -85,6 +85,21 @@ private slots:
         db->exec("select release_lock('tst_background')");
     }
 
+    void aCancelStopsTheRunningOneAndNothingIsAnswered()
+    {
+        QCOMPARE(db->scalar("select get_lock('tst_background', 0)").toInt(), 1);
+        answer.reset();
+        query->submit("select get_lock(?, 3600)", {"tst_background"});
+        QTRY_COMPARE_WITH_TIMEOUT(waitingForTheLock(), 1, 20000);
+        query->cancel();
+        QVERIFY(!query->isBusy());
+        QTRY_COMPARE_WITH_TIMEOUT(waitingForTheLock(), 0, 20000);
+        QTest::qWait(200);
+        QVERIFY(!answer.has_value());
+        db->exec("select release_lock('tst_background')");
+        QCOMPARE(ask("select ? * 2", {21}).rows.front().value(0).toInt(), 42);
+    }
+
     // A server restarted between two searches is not noticed: the worker's link, found dead, is opened again
     // and the statement (it only reads) run there.
     void aServerRestartBetweenTwoSearchesIsNotNoticed()
