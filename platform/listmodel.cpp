@@ -133,12 +133,12 @@ QList<SortKey> SqlListModel::currentOrder() const
 }
 
 std::vector<QSqlRecord> SqlListModel::readPage(const ListQuery& query, const QList<SortKey>& order,
-                                               const QSqlRecord* after)
+                                               const QSqlRecord* after, int count)
 {
-    const PageStatement page = KeysetPage::page(query.parts, order, after ? *after : QSqlRecord(), pageRows);
+    const PageStatement page = KeysetPage::page(query.parts, order, after ? *after : QSqlRecord(), count);
     QSqlQuery q = Sql::exec(conn_, page.text, page.values);
     std::vector<QSqlRecord> rows;
-    rows.reserve(pageRows);
+    rows.reserve(count);
     while (q.next()) rows.push_back(q.record());
     return rows;
 }
@@ -173,20 +173,22 @@ void SqlListModel::refresh()
 {
     if (!active_) return;
     if (paged_) {
-        // From the first page again, in the order the list shows.
-        std::vector<QSqlRecord> first = readPage(*paged_, currentOrder(), nullptr);
+        // As many rows as it showed, read again in one statement in the order the list shows: the row the user
+        // was on is there again (a save returns to it) without a trip a page.
+        const int asked = std::max(pageRows, int(rows_.size()));
+        std::vector<QSqlRecord> again = readPage(*paged_, currentOrder(), nullptr, asked);
         total_ = -1;
-        replaceRows(std::move(first));
+        replaceRows(std::move(again), asked);
         countApart();
     } else if (!statement_.isEmpty()) {
         open(conn_, statement_, values_);
     }
 }
 
-void SqlListModel::replaceRows(std::vector<QSqlRecord> rows)
+void SqlListModel::replaceRows(std::vector<QSqlRecord> rows, int asked)
 {
     beginResetModel();
-    exhausted_ = int(rows.size()) < pageRows;
+    exhausted_ = int(rows.size()) < asked;
     rows_.clear();
     for (const QSqlRecord& r : rows) rows_.push_back(r);
     const QScopedValueRollback announcing(announcing_, true);

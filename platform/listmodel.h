@@ -126,10 +126,11 @@ signals:
 private:
     std::vector<QSqlRecord> readBatch();
     void appendNext();  // throws when the server refuses
-    std::vector<QSqlRecord> readPage(const ListQuery& query, const QList<SortKey>& order, const QSqlRecord* after);
+    std::vector<QSqlRecord> readPage(const ListQuery& query, const QList<SortKey>& order, const QSqlRecord* after,
+                                     int count = pageRows);
     QList<SortKey> currentOrder() const;
     void sortOnTheServer(int column, Qt::SortOrder order);
-    void replaceRows(std::vector<QSqlRecord> rows);
+    void replaceRows(std::vector<QSqlRecord> rows, int asked = pageRows);
     void countApart();
 
     QList<ListColumn> columns_;

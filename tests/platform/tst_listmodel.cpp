@@ -6,6 +6,7 @@
 #include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "tests/support/scriptedmessages.h"
+#include "tests/support/statementcount.h"
 #include "tests/support/testdb.h"
 #include "tests/support/testmain.h"
 
@@ -293,6 +294,27 @@ private slots:
             QVERIFY(w.grid->columnWidth(1) >= header->sectionSizeHint(1));
         }
         list.close();
+    }
+
+    // A list refreshed (after a save) reads as many rows as it showed in one statement: the row the user was
+    // on, pages down, is found again without a trip a page.
+    void aRefreshKeepsTheRowsShownInOneTrip()
+    {
+        SqlListModel list(pageColumns());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.open(Conn::UniConnection1, pagesQuery());
+        for (int page = 0; page < 3; ++page) list.fetchMore({});
+        const int shown = list.rowCount();
+        QCOMPARE(shown, 4 * SqlListModel::pageRows);
+        const QVariant far = list.value(shown - 1, "codigo");
+        int row = -1;
+        const int trips = StatementCount::of(Conn::UniConnection1, [&] {
+            list.refresh();
+            row = list.find("codigo", far);
+        });
+        QVERIFY2(trips <= 2, qPrintable(QString::number(trips)));
+        QCOMPARE(row, shown - 1);
+        QCOMPARE(scrolledToTheEnd(list), codesOf("nome, codigo"));
     }
 
     // A print takes every row of a paged list in the order it shows, in one statement, and leaves the grid's
