@@ -6,6 +6,7 @@
 #include "platform/sql.h"
 #include "platform/sqltransaction.h"
 
+#include <QDateTime>
 #include <QSqlField>
 #include <optional>
 
@@ -147,15 +148,37 @@ void TableRecord::keep(const QSqlRecord& stored)
 
 bool TableRecord::written(const Write& write) const
 {
-    // The server compares, converting the bound values as it did when it wrote them; a fraction it may have
-    // rounded to the column's places is left out.
+    // Each value is compared as the column keeps it, so that a row stored is found and a row left as it was
+    // is not taken for the one written.
     QStringList conditions{quoted(keyColumn_) + " = ?"};
     QVariantList values{write.key};
     for (const auto& [column, value] : write.values) {
-        const int type = value.metaType().id();
-        if (type == QMetaType::Double || type == QMetaType::Float) continue;
-        conditions << quoted(column) + " <=> ?";
-        values << value;
+        QString condition = quoted(column) + " <=> ?";
+        QVariant compared = value;
+        switch (value.metaType().id()) {
+            case QMetaType::QString:
+                // Letter for letter: a change of case or accents alone is a change.
+                condition += " COLLATE utf8mb4_bin";
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                // A column of fixed places keeps the amount rounded to them, as the cast rounds it.
+                if (const int places = editing_.field(column).precision(); places >= 0 && places <= 30)
+                    condition = quoted(column) + QString(" <=> cast(? as decimal(65, %1))").arg(places);
+                break;
+            case QMetaType::QTime:
+                // The columns keep whole seconds.
+                compared = QTime(value.toTime().hour(), value.toTime().minute(), value.toTime().second());
+                break;
+            case QMetaType::QDateTime: {
+                const QDateTime at = value.toDateTime();
+                compared = QDateTime(at.date(), QTime(at.time().hour(), at.time().minute(), at.time().second()));
+                break;
+            }
+            default: break;
+        }
+        conditions << condition;
+        values << compared;
     }
     return Sql::scalar(conn_, "SELECT COUNT(*) FROM " + quoted(table_) + " WHERE " + conditions.join(" AND "), values)
                .toInt() > 0;

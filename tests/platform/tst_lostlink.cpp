@@ -33,15 +33,27 @@ QList<QVariantList> seriesRows(const QString& history, int count)
     return rows;
 }
 
-// A ticket typed and saved in the ticket window's record.
+// A ticket typed and saved in the ticket window's record, its time of day to the millisecond as the window
+// gives it (the column keeps whole seconds).
 QVariant saveTicket(const QString& subject)
 {
-    TableRecord ticket(Conn::DbRemoto, "CadChamados", "CodChamado", {"Assunto", "CNPJ"});
+    TableRecord ticket(Conn::DbRemoto, "CadChamados", "CodChamado", {"Assunto", "CNPJ", "HrChamado"});
     ticket.open("CodChamado = 0");
-    ticket.append({{"CNPJ", "11.444.777/0001-61"}});
+    ticket.append({{"CNPJ", "11.444.777/0001-61"}, {"HrChamado", QTime(10, 23, 45, 678)}});
     ticket.setValue("Assunto", subject);
     ticket.post();
     return ticket.key();
+}
+
+// One value of a row changed in a record and saved.
+void saveChange(const QString& table, const QString& keyColumn, const QVariant& key, const QString& column,
+                const QVariant& value)
+{
+    TableRecord row(Conn::DbRemoto, table, keyColumn, {column});
+    row.open(keyColumn + " = ?", {key});
+    row.edit();
+    row.setValue(column, value);
+    row.post();
 }
 }  // namespace
 
@@ -143,6 +155,66 @@ private slots:
         QCOMPARE(count("select count(*) from CadChamados where Assunto = ?", {"COMMIT PERDIDO"}), 0);
         saveTicket("COMMIT PERDIDO");
         QCOMPARE(count("select count(*) from CadChamados where Assunto = ?", {"COMMIT PERDIDO"}), 1);
+    }
+
+    // An edit whose COMMIT never arrived is told as not stored, also when what it changed is only a letter's
+    // case or an amount.
+    void anEditWhoseCommitNeverArrivedIsReportedNotStored_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("keyColumn");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QVariant>("after");
+        QTest::newRow("case alone") << "CadChamados" << "CodChamado" << "Assunto" << QVariant("Cabo rompido")
+                                    << QVariant("CABO ROMPIDO");
+        QTest::newRow("an amount alone") << "contaspagar" << "coddebito" << "valor" << QVariant(100.0)
+                                         << QVariant(150.25);
+    }
+    void anEditWhoseCommitNeverArrivedIsReportedNotStored()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, keyColumn);
+        QFETCH(QString, column);
+        QFETCH(QVariant, before);
+        QFETCH(QVariant, after);
+        db->exec("insert into " + table + " (" + keyColumn + ", " + column + ") values (7001, ?)", {before});
+        proxy->loseCommit();
+        try {
+            saveChange(table, keyColumn, 7001, column, after);
+            QFAIL("an edit whose COMMIT never arrived was reported stored");
+        } catch (const DbError& e) {
+            QCOMPARE(e.message(), SqlTransaction::kNothingStored);
+        }
+        const QVariant stored = db->scalar("select " + column + " from " + table + " where " + keyColumn + " = 7001");
+        db->exec("delete from " + table + " where " + keyColumn + " = 7001");
+        QCOMPARE(stored.toString(), before.toString());
+    }
+
+    // An edit whose COMMIT answer is lost is found stored as the columns keep it: an amount rounded to the
+    // column's places, a time of day to the second.
+    void anEditWhoseCommitAnswerIsLostIsFoundStored_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("after");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("an amount of two places") << "valor" << QVariant(150.255) << "150.26";
+        QTest::newRow("a time of day") << "hora" << QVariant(QTime(9, 5, 7, 999)) << "09:05:07";
+    }
+    void anEditWhoseCommitAnswerIsLostIsFoundStored()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, after);
+        QFETCH(QString, stored);
+        db->exec("create table if not exists valores (codigo int primary key, valor decimal(15, 2), hora time)");
+        db->exec("insert into valores (codigo) values (1)");
+        const int cut = proxy->commitsCut();
+        proxy->silenceAfterCommit();
+        saveChange("valores", "codigo", 1, column, after);
+        QCOMPARE(proxy->commitsCut(), cut + 1);
+        const QString kept = db->scalar("select " + column + " from valores where codigo = 1").toString();
+        db->exec("delete from valores");
+        QCOMPARE(kept, stored);
     }
 
     void aSeriesWhoseCommitAnswerIsLostIsStoredOnce()
