@@ -87,11 +87,16 @@ QPoint TfrmModelo::keepOnScreen(const QRect& window, const QRect& screen)
 
 bool TfrmModelo::FormKeyPress(QKeyEvent* event)
 {
-    if (!enterMovesFocus_ || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) return false;
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
     QWidget* focused = QApplication::focusWidget();
-    // A button takes Enter as its click, and a multi-line field as a new line.
-    if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
-        qobject_cast<QTextEdit*>(focused))
+    // A push button takes Enter as its click (Qt's own Enter clicks only a dialog's default button).
+    if (auto* button = qobject_cast<QPushButton*>(focused)) {
+        if (button->isEnabled()) button->click();
+        return true;
+    }
+    // A multi-line field keeps Enter as a new line; a check box or a radio button passes the focus on as a
+    // field does.
+    if (!enterMovesFocus_ || qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused))
         return false;
     focusNextChild();
     return false;

@@ -56,7 +56,8 @@ protected:
     // draw around it (its own where the platform tells it before showing, else its owner's).
     QSize roomOnScreen();
 
-    // The button bar across the top: buttons (Enter on them is their click) and a gap, left to right.
+    // The button bar across the top: buttons (Enter on them, as on any push button, is their click) and a gap,
+    // left to right.
     QPushButton* addBarButton(const QString& caption, const char* name);
     void addBarStretch();
 

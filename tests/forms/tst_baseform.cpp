@@ -43,12 +43,18 @@ public:
         auto* e3 = new QLineEdit(Panel2());
         e3->setObjectName("edt3");
         layout->addWidget(e3);
+        check = new QCheckBox("Ativo", Panel2());
+        layout->addWidget(check);
+        auto* e4 = new QLineEdit(Panel2());
+        e4->setObjectName("edt4");
+        layout->addWidget(e4);
         record = new TableRecord(Conn::MySqlDatabase1, "CadSistemas", "codsis", {"sistema"}, this);
         list = new SqlListModel({{"sistema", "Sistema"}}, this);
     }
     QLineEdit* edit(const char* name) { return findChild<QLineEdit*>(name); }
     QWidget* page() const { return Panel2(); }
     QPlainTextEdit* memo;
+    QCheckBox* check;
     TableRecord* record;
     SqlListModel* list;
 };
@@ -159,8 +165,29 @@ private slots:
         QCOMPARE(w.memo->toPlainText(), QString("a\nb"));
         QVERIFY(w.memo->hasFocus());
 
+        // A check box passes Enter on as a field does.
+        w.edit("edt3")->setFocus();
+        QTRY_VERIFY(w.edit("edt3")->hasFocus());
+        QTest::keyClick(w.edit("edt3"), Qt::Key_Return);
+        QTRY_VERIFY(w.check->hasFocus());
+        QTest::keyClick(w.check, Qt::Key_Return);
+        QTRY_VERIFY(w.edit("edt4")->hasFocus());
+        QVERIFY(!w.check->isChecked());
+
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    // Enter on a focused push button is its click.
+    void enterOnAButtonClicksIt()
+    {
+        ExitWindow w(nullptr, false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.btnSair->setFocus();
+        QTRY_VERIFY(w.btnSair->hasFocus());
+        QTest::keyClick(w.btnSair, Qt::Key_Return);
+        QCOMPARE(w.exits, 1);
     }
 
     // The focus colour passes from field to field and each field gets its own colour back.
