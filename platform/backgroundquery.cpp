@@ -245,7 +245,7 @@ BackgroundQuery::Answer BackgroundQuery::Shared::run(const Request& request)
             if (failure.nativeErrorCode() == kInterrupted) continue;
             // A link found dead (a server restarted, an idle time-out) is opened again once, and the statement
             // run there: it only reads.
-            if (!Connections::isLinkError(failure.nativeErrorCode()) || reopened) break;
+            if (!Connections::isLostLink(failure.nativeErrorCode()) || reopened) break;
             reopened = true;
             db.close();
             db = Connections::openOwn(connectionName, like);
@@ -254,7 +254,7 @@ BackgroundQuery::Answer BackgroundQuery::Shared::run(const Request& request)
         if (!done) {
             answer.error = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
             answer.nativeCode = failure.nativeErrorCode();
-            if (Connections::isLinkError(answer.nativeCode)) db.close();
+            if (Connections::isLostLink(answer.nativeCode)) db.close();
             return answer;
         }
         QSqlQuery& q = *prepared;

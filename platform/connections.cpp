@@ -130,7 +130,7 @@ void sign(QSqlDatabase& db, bool clusterWait)
     if (q.exec()) return;
     const QString code = q.lastError().nativeErrorCode();
     if (clusterWait && code == "1193") return sign(db, false);  // unknown system variable
-    if (!Connections::isLinkError(code))
+    if (!Connections::isLostLink(code))
         throw DbError(ErrorWords::database(code, q.lastError().databaseText()), code);
 }
 
@@ -256,6 +256,11 @@ bool Connections::isLinkError(const QString& nativeCode)
     // cluster (it refuses every statement: the next node takes over).
     static const QStringList codes{"2002", "2003", "2006", "2013", "2055", "1927", "4031", "1047"};
     return codes.contains(nativeCode);
+}
+
+bool Connections::isLostLink(const QString& nativeCode)
+{
+    return isLinkError(nativeCode) || nativeCode == "2026";
 }
 
 quint64 Connections::link(Conn conn)

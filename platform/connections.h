@@ -31,6 +31,9 @@ bool isOpen(Conn conn);
 // The number of the link the connection runs on, new at every opening (0 while closed), so that what was
 // made on an earlier link, such as a prepared statement, can tell that it is gone.
 quint64 link(Conn conn);
-// True for the client error codes that mean the link to the server is gone.
+// True for the client error codes that mean the link to the server is gone (or, opening, was never made).
 bool isLinkError(const QString& nativeCode);
+// The same for a link that was open: a TLS link also reports its loss as a TLS error (2026), which while
+// opening is the server's refusal of the certificate.
+bool isLostLink(const QString& nativeCode);
 }  // namespace Connections

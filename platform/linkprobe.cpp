@@ -52,7 +52,7 @@ public:
         QSqlQuery q(QSqlDatabase::database(name_, false));
         q.prepare("select command from information_schema.processlist where id = ?");
         q.addBindValue(thread);
-        if (!q.exec()) return !Connections::isLinkError(q.lastError().nativeErrorCode());
+        if (!q.exec()) return !Connections::isLostLink(q.lastError().nativeErrorCode());
         *out = q.next() ? q.value(0).toString() : QString();
         return true;
     }
@@ -62,7 +62,7 @@ public:
         q.prepare("kill connection ?");
         q.addBindValue(thread);
         // An unknown thread (1094) is a session already gone.
-        return q.exec() || !Connections::isLinkError(q.lastError().nativeErrorCode());
+        return q.exec() || !Connections::isLostLink(q.lastError().nativeErrorCode());
     }
     bool open() const { return open_; }
 

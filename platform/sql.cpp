@@ -76,7 +76,7 @@ QSqlQuery run(Conn conn, const QString& statement, const QVariantList& values, b
             SqlStatements::forget(conn);
             continue;
         }
-        if (!Connections::isLinkError(e.nativeErrorCode())) throw SqlFailure::of(e);
+        if (!Connections::isLostLink(e.nativeErrorCode())) throw SqlFailure::of(e);
         // Closed first: statements of a closed link are let go without a word to the dead server.
         Connections::discard(conn);
         SqlStatements::forget(conn);

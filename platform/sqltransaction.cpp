@@ -37,7 +37,7 @@ SqlTransaction::SqlTransaction(Conn conn) : conn_(conn)
             break;
         }
         const QSqlError e = db.lastError();
-        if (attempt > 0 || !Connections::isLinkError(e.nativeErrorCode())) throw SqlFailure::of(e);
+        if (attempt > 0 || !Connections::isLostLink(e.nativeErrorCode())) throw SqlFailure::of(e);
         Connections::discard(conn_);
     }
     link_ = Connections::link(conn_);
@@ -74,7 +74,7 @@ void SqlTransaction::commit(const Kept& kept)
     const QSqlError e = db.lastError();
     end();
     if (committed) return;
-    if (!Connections::isLinkError(e.nativeErrorCode())) throw SqlFailure::of(e);
+    if (!Connections::isLostLink(e.nativeErrorCode())) throw SqlFailure::of(e);
     Connections::discard(conn_);
     settle(kept);
 }

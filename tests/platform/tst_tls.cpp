@@ -125,6 +125,38 @@ private slots:
         Connections::closeAll();
         Settings::useFile({});
     }
+
+    // A TLS link lost to a server restart is found dead and opened again, as a plain one is: the next statement
+    // (it could not have run) goes on the new link unnoticed.
+    void aLostTlsLinkIsOpenedAgainUnnoticed()
+    {
+        const PrivateCa::KeyPair pair = ca_.issue("db", {"localhost", "127.0.0.1"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath("varnel.ini");
+        Settings::useFile(file);
+        PrivateServer server(file, {}, false,
+                             {"ssl_ca=" + ca_.caFile(), "ssl_cert=" + pair.certificate, "ssl_key=" + pair.key});
+        server.admin(QString("create user %1@'127.0.0.1' identified by '%2'; grant select on mysql.* to "
+                             "%1@'127.0.0.1';")
+                         .arg(kUser, kPassword));
+        {
+            QSettings s(file, QSettings::IniFormat);
+            s.setValue("database/host", "127.0.0.1");
+            s.setValue("database/port", server.port());
+            s.setValue("database/socket", "");
+            s.setValue("database/user", kUser);
+            s.setValue("database/password", kPassword);
+            s.setValue("database/tls", "required");
+            s.setValue("database/ssl_ca", ca_.caFile());
+        }
+        Connections::closeAll();
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, kStatement, {kUser}).toString(), kUser);
+        server.stop();
+        server.start();
+        QCOMPARE(Sql::scalar(Conn::UniConnection1, kStatement, {kUser}).toString(), kUser);
+        Connections::closeAll();
+        Settings::useFile({});
+    }
 };
 
 VARNEL_TEST_MAIN(TestTls)
