@@ -32,6 +32,20 @@ class TestTls : public QObject {
     Q_OBJECT
     PrivateCa ca_;
 
+    // The program's settings: the test's account on the server's port over TCP, TLS required and verified by
+    // the test's authority.
+    void requireTls(const QString& file, int port)
+    {
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue("database/host", "127.0.0.1");
+        s.setValue("database/port", port);
+        s.setValue("database/socket", "");
+        s.setValue("database/user", kUser);
+        s.setValue("database/password", kPassword);
+        s.setValue("database/tls", "required");
+        s.setValue("database/ssl_ca", ca_.caFile());
+    }
+
 private slots:
     void tlsIsRequiredByEitherSetting_data()
     {
@@ -90,16 +104,7 @@ private slots:
                              "by '%2'; grant select on mysql.* to %1@'localhost'; grant select on mysql.* to "
                              "%1@'127.0.0.1';")
                          .arg(kUser, kPassword));
-        {
-            QSettings s(file, QSettings::IniFormat);
-            s.setValue("database/host", "127.0.0.1");
-            s.setValue("database/port", server.port());
-            s.setValue("database/socket", "");
-            s.setValue("database/user", kUser);
-            s.setValue("database/password", kPassword);
-            s.setValue("database/tls", "required");
-            s.setValue("database/ssl_ca", ca_.caFile());
-        }
+        requireTls(file, server.port());
         Connections::closeAll();
 
         ScriptedMessages messages;
@@ -139,16 +144,7 @@ private slots:
         server.admin(QString("create user %1@'127.0.0.1' identified by '%2'; grant select on mysql.* to "
                              "%1@'127.0.0.1';")
                          .arg(kUser, kPassword));
-        {
-            QSettings s(file, QSettings::IniFormat);
-            s.setValue("database/host", "127.0.0.1");
-            s.setValue("database/port", server.port());
-            s.setValue("database/socket", "");
-            s.setValue("database/user", kUser);
-            s.setValue("database/password", kPassword);
-            s.setValue("database/tls", "required");
-            s.setValue("database/ssl_ca", ca_.caFile());
-        }
+        requireTls(file, server.port());
         Connections::closeAll();
         QCOMPARE(Sql::scalar(Conn::UniConnection1, kStatement, {kUser}).toString(), kUser);
         server.stop();
