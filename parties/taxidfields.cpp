@@ -39,7 +39,9 @@ bool TaxIdFields::changed(TaxIdColumn column) const
     if (record_->state() != TableRecord::State::Edit) return true;
     static const QRegularExpression nonDigits("\\W");
     const QString typed = stored(column).remove(nonDigits).toUpper();
-    return typed != record_->value(TaxIdOwners::column(owners_, column)).toString().remove(nonDigits).toUpper();
+    // Against the row as it was read: what was typed is taken into the row before a save that may be refused.
+    const QString stored = record_->storedValue(TaxIdOwners::column(owners_, column)).toString();
+    return typed != QString(stored).remove(nonDigits).toUpper();
 }
 
 void TaxIdFields::askToCorrect(TaxIdColumn column) const

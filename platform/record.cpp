@@ -262,6 +262,12 @@ QVariant TableRecord::value(const QString& column) const
     return current_ >= 0 ? rows_[current_].value(column) : QVariant();
 }
 
+QVariant TableRecord::storedValue(const QString& column) const
+{
+    if (state_ == State::Insert || state_ == State::Edit) return original_.value(column);
+    return current_ >= 0 ? rows_[current_].value(column) : QVariant();
+}
+
 void TableRecord::setValue(const QString& column, const QVariant& v)
 {
     if (state_ != State::Insert && state_ != State::Edit) return;

@@ -62,6 +62,8 @@ public:
     void remove();
 
     QVariant value(const QString& column) const;
+    // The value as the row had it when its editing began (the row's own while browsing).
+    QVariant storedValue(const QString& column) const;
     void setValue(const QString& column, const QVariant& value);
     QVariant key() const;
     const QString& table() const { return table_; }

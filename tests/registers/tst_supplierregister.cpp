@@ -351,6 +351,31 @@ private slots:
         db->exec("delete from cadfornec where codfornec = 950");
     }
 
+    // Another workstation stores the CNPJ typed into a supplier being edited: the save is refused, and so is
+    // the next press (the CNPJ typed stays a change of the row after a refused save).
+    void anEditedCnpjStoredMeanwhileIsRefusedAtEveryPress()
+    {
+        ScriptedMessages messages;
+        W w(nullptr);
+        pick(&w, "901");
+        press(&w, Qt::Key_F2);
+        messages.expect(MessageIcon::Information, "CNPJ NÃO ENCONTRADO");
+        typeAndLeave(&w, "edtCnpj", CompanyServices::kNotFound);
+        db->exec("insert into cadfornec (codfornec, fornecedor, cgc) values (951, 'OUTRO', ?)",
+                 {CompanyServices::kNotFound});
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            messages.expect(MessageIcon::Warning,
+                            "Este CNPJ já está cadastrado em outro fornecedor, não posso permitir a gravação.");
+            press(&w, Qt::Key_F5);
+            QVERIFY2(messages.allAnswered(), qPrintable(QString::number(attempt)));
+            QCOMPARE(w.state(), State::Edit);
+        }
+        QCOMPARE(column("count(*)", "cgc = ?", {CompanyServices::kNotFound}).toInt(), 1);
+        db->exec("delete from cadfornec where codfornec = 951");
+        press(&w, Qt::Key_F6);
+        QVERIFY2(messages.unexpected().isEmpty(), qPrintable(messages.unexpected().join('|')));
+    }
+
     void cpfChecks()
     {
         ScriptedMessages messages;
