@@ -40,8 +40,8 @@ bool TaxIdFields::changed(TaxIdColumn column) const
     static const QRegularExpression nonDigits("\\W");
     const QString typed = stored(column).remove(nonDigits).toUpper();
     // Against the row as it was read: what was typed is taken into the row before a save that may be refused.
-    const QString stored = record_->storedValue(TaxIdOwners::column(owners_, column)).toString();
-    return typed != QString(stored).remove(nonDigits).toUpper();
+    const QString asRead = record_->storedValue(TaxIdOwners::column(owners_, column)).toString();
+    return typed != QString(asRead).remove(nonDigits).toUpper();
 }
 
 void TaxIdFields::askToCorrect(TaxIdColumn column) const
