@@ -207,21 +207,26 @@ void TfrmCadastroContaGerencial::btnCancelarContaClick()
 void TfrmCadastroContaGerencial::btnExcluirContaClick()
 {
     const QVariant account = record()->key();
-    const qint64 used =
-        Sql::scalar(Conn::MySqlDatabase1,
-                    "select (select count(*) from contaspagar where codconta = ?) + "
-                    "(select count(*) from contasreceber where codconta = ?)",
-                    {account, account})
-            .toLongLong();
-    if (used > 0)
-        throw Refusal(QString("Esta conta gerencial não pode ser excluída: %1 parcela(s) de contas a pagar ou a "
-                              "receber estão lançadas nela e sairiam do fluxo de caixa.")
-                          .arg(used));
+    const auto refuseIfUsed = [&] {
+        const qint64 used =
+            Sql::scalar(Conn::MySqlDatabase1,
+                        "select (select count(*) from contaspagar where codconta = ?) + "
+                        "(select count(*) from contasreceber where codconta = ?)",
+                        {account, account})
+                .toLongLong();
+        if (used > 0)
+            throw Refusal(QString("Esta conta gerencial não pode ser excluída: %1 parcela(s) de contas a pagar ou "
+                                  "a receber estão lançadas nela e sairiam do fluxo de caixa.")
+                              .arg(used));
+    };
+    refuseIfUsed();
     if (!Messages::ask("Tem certeza que quer excluir esse registro?")) {
         btnCancelarClick();
         Messages::inform(kCancelled);
         return;
     }
+    // Again once answered: another workstation may have used the account while the question was open.
+    refuseIfUsed();
     record()->cancel();
     record()->remove();
     showState();

@@ -281,6 +281,8 @@ private slots:
         messages.expectQuestion("Tem certeza que quer excluir esse registro?", false);
         messages.expect(MessageIcon::Information, kCancelled);
         messages.expectQuestion("Tem certeza que quer excluir esse registro?", true);
+        messages.expect(MessageIcon::Warning, "Esta conta gerencial não pode ser excluída: 1 parcela(s)");
+        messages.expectQuestion("Tem certeza que quer excluir esse registro?", true);
         messages.expect(MessageIcon::Information, "Registro excluído com sucesso.");
         onWindow([&](TfrmCadastroContaGerencial* w) {
             choose(w, "COMBUSTIVEL");
@@ -293,7 +295,15 @@ private slots:
             db->exec("delete from contasreceber where codconta = 3");
             click(w, "btnExcluir");
             QCOMPARE(w->state(), RegisterWindow::State::Browse);
+            // Another workstation enters a payable on the account while the question is open.
             click(w, "btnAlterar");
+            messages.whileNextQuestionOpen = [this] {
+                db->exec("insert into contaspagar (codfornec, codconta, historico, dtvencimento, valor) "
+                         "values (1, 3, 'PEDAGIO', '2025-01-11', 12)");
+            };
+            click(w, "btnExcluir");
+            QVERIFY(w->list()->rows()->find("descricao", "COMBUSTIVEL") >= 0);
+            db->exec("delete from contaspagar where codconta = 3");
             click(w, "btnExcluir");
             QCOMPARE(w->list()->rows()->find("descricao", "COMBUSTIVEL"), -1);
             click(w, "btnSair");

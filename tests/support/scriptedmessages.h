@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 #include <QString>
+#include <functional>
+#include <utility>
 
 class ScriptedMessages : public MessageService {
 public:
@@ -22,9 +24,13 @@ public:
     void expectQuestion(const QString& text, bool answer) { script_.append({MessageIcon::Question, text, answer}); }
     void expect(MessageIcon icon, const QString& text) { script_.append({icon, text, false}); }
 
+    // Runs once, at the next question, while it is open: what another workstation does meanwhile.
+    std::function<void()> whileNextQuestionOpen;
+
     bool ask(const QString& caption, const QString& text) override
     {
         shown_.append({MessageIcon::Question, caption, text});
+        if (whileNextQuestionOpen) std::exchange(whileNextQuestionOpen, {})();
         if (script_.isEmpty() || script_.first().icon != MessageIcon::Question || !text.startsWith(script_.first().text)) {
             unexpectedBox(text);
             return false;
