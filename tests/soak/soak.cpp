@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -88,6 +90,7 @@ public:
         std::printf("soak: %d operations (%s), %d faults injected, %d invariant violations, longest wait %.1f s (%s)\n",
                     tally_.operations, qPrintable(told.join(", ")), tally_.faults, tally_.violations,
                     tally_.longestMs / 1000.0, qPrintable(tally_.longestOp));
+        if (tally_.violations > 0) keepJournals();
         std::fflush(stdout);
         return tally_.violations;
     }
@@ -197,6 +200,18 @@ private:
     int count(const QString& statement, const QVariantList& values)
     {
         return cluster_->scalar(3, kDatabase, statement, values).toInt();
+    }
+
+    // The journals of a run with violations are kept in the working folder (the run's own folder goes with the
+    // run), for whoever looks into it; the settings with the cluster's made-up password are not.
+    void keepJournals() const
+    {
+        const QString kept = QDir::current().filePath(
+            "soak-journals-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+        QDir().mkpath(kept);
+        for (int i = 1; i <= kWorkstations; ++i)
+            QFile::copy(journal(i), kept + '/' + QFileInfo(journal(i)).fileName());
+        std::printf("soak: the workstations' journals are kept in %s\n", qPrintable(kept));
     }
 
     // What each workstation was told, against what the database holds.
