@@ -22,22 +22,29 @@ CREATE TABLE IF NOT EXISTS buscachamados (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- A ticket's searched text, written again from its row and its notes (in the order they were written). The
--- notes are joined whole, however long (the session's limit of 1 MB made a write to a long ticket fail); the
--- caller's limit is given back.
+-- notes are joined one by one, whole however long they are (GROUP_CONCAT stops at the session's limit of 1 MB,
+-- and a write to a longer ticket failed; the procedure runs inside the callers' triggers, so it changes none of
+-- their session's settings).
 DELIMITER //
 CREATE OR REPLACE PROCEDURE varnel_buscachamado(id BIGINT)
 BEGIN
-  DECLARE callers_limit BIGINT UNSIGNED DEFAULT @@SESSION.group_concat_max_len;
-  SET SESSION group_concat_max_len = 4294967295;
+  DECLARE notes LONGTEXT DEFAULT NULL;
+  DECLARE said LONGTEXT;
+  DECLARE done BOOLEAN DEFAULT FALSE;
+  DECLARE items CURSOR FOR SELECT Dizeres FROM ChamadosItens WHERE CodChamado = id ORDER BY CodItem;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
   DELETE FROM buscachamados WHERE CodChamado = id AND NOT EXISTS (SELECT 1 FROM CadChamados WHERE CodChamado = id);
+  OPEN items;
+  reading: LOOP
+    FETCH items INTO said;
+    IF done THEN LEAVE reading; END IF;
+    SET notes = CONCAT_WS(' ', notes, said);
+  END LOOP;
+  CLOSE items;
   INSERT INTO buscachamados (CodChamado, texto)
-    SELECT c.CodChamado,
-           CONCAT_WS(' ', c.Assunto, c.Complemento, c.solucao,
-                     (SELECT GROUP_CONCAT(i.Dizeres ORDER BY i.CodItem SEPARATOR ' ')
-                        FROM ChamadosItens i WHERE i.CodChamado = c.CodChamado))
+    SELECT c.CodChamado, CONCAT_WS(' ', c.Assunto, c.Complemento, c.solucao, notes)
       FROM CadChamados c WHERE c.CodChamado = id
   ON DUPLICATE KEY UPDATE texto = VALUES(texto);
-  SET SESSION group_concat_max_len = callers_limit;
 END//
 CREATE OR REPLACE TRIGGER tr_buscachamados_ai AFTER INSERT ON CadChamados FOR EACH ROW
   CALL varnel_buscachamado(NEW.CodChamado)//

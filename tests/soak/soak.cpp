@@ -197,6 +197,27 @@ private:
         for (auto& proxy : proxies_) tally_.faults += proxy->commitsCut();
     }
 
+    // Where a write told stored is missing: its rows on each node, and each node's place in the cluster.
+    QString onEachNode(const QJsonObject& e)
+    {
+        QStringList nodes;
+        for (int node = 1; node <= 3; ++node) {
+            const QString rows =
+                e["op"].toString() == "ticket"
+                    ? cluster_->scalar(node, kDatabase, "select count(*) from CadChamados where Assunto = ?",
+                                       {e["tag"].toString()}).toString()
+                    : QString("-");
+            const QString state = cluster_->scalar(node, kDatabase,
+                                                   "select group_concat(variable_value) from "
+                                                   "information_schema.global_status where variable_name in "
+                                                   "('wsrep_cluster_status', 'wsrep_local_state_comment', "
+                                                   "'wsrep_cluster_size')",
+                                                   {}).toString();
+            nodes << QString("node %1: %2 rows, %3").arg(node).arg(rows, state);
+        }
+        return nodes.join("; ");
+    }
+
     int count(const QString& statement, const QVariantList& values)
     {
         return cluster_->scalar(3, kDatabase, statement, values).toInt();
@@ -262,7 +283,10 @@ private:
         }
         if (stored < 0) return;
         if (told == "stored" && stored != whole)
-            tally_.violation(QString("%1 %2 reported stored, %3 rows there").arg(op, tag).arg(stored));
+            tally_.violation(QString("%1 %2 reported stored, %3 rows there (%4)")
+                                 .arg(op, tag)
+                                 .arg(stored)
+                                 .arg(onEachNode(e)));
         if (told == "notstored" && stored != 0)
             tally_.violation(QString("%1 %2 reported not stored, %3 rows there").arg(op, tag).arg(stored));
     }
