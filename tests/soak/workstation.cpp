@@ -155,8 +155,22 @@ private:
             // The dashboard's connection reads what the ticket window's connection stored.
             if (const auto saw = seen(Conn::UniConnection1,
                                       "select count(*) from CadChamados where CodChamado = ? and Assunto = ?",
-                                      {key, tag}))
+                                      {key, tag})) {
                 entry["readSaw"] = *saw;
+                // Not seen elsewhere: what the writing connection itself sees, and whether it is still inside a
+                // transaction (a COMMIT that did not end the one holding the row).
+                if (!*saw) {
+                    if (const auto own = seen(Conn::DbRemoto,
+                                              "select count(*) from CadChamados where CodChamado = ? and Assunto = ?",
+                                              {key, tag}))
+                        entry["writerSaw"] = *own;
+                    try {
+                        entry["writerInTransaction"] = Sql::scalar(Conn::DbRemoto, "select @@in_transaction").toInt();
+                        entry["writerSession"] = Sql::scalar(Conn::DbRemoto, "select connection_id()").toLongLong();
+                    } catch (const DbError&) {
+                    }
+                }
+            }
         }
         journal_.write(entry, took);
     }
