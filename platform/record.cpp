@@ -204,8 +204,11 @@ QSqlRecord TableRecord::insertRow(std::optional<Write>* write)
     // The key the database assigned is the row's from here on, for what is written with it.
     if (editing_.isNull(keyColumn_)) editing_.setValue(keyColumn_, q.lastInsertId());
     *write = Write{editing_.value(keyColumn_), std::move(columns)};
+    // Read back in the same transaction, the row is there: when it is not, the transaction was ended under it
+    // (a cluster node aborts one that conflicts with another node's write), and a COMMIT now would store nothing.
     const QSqlRecord stored = loadByKey(editing_.value(keyColumn_));
-    return stored.isEmpty() ? editing_ : stored;
+    if (stored.isEmpty()) throw DbError(SqlTransaction::kNothingStored);
+    return stored;
 }
 
 QSqlRecord TableRecord::updateRow(std::optional<Write>* write)
